@@ -1,0 +1,43 @@
+# Shared build settings and the helpers that keep each folder's CMakeLists.txt to a line or two.
+
+add_library(vexalo_options INTERFACE)
+target_include_directories(vexalo_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(vexalo_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  $<$<BOOL:${VEXALO_WERROR}>:-Werror>)
+if(VEXALO_SANITIZE)
+  target_compile_options(vexalo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(vexalo_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vexalo_platform_library(NAME DEPENDS ...): a library of the .cpp files in the current folder.
+function(vexalo_platform_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC vexalo_options ${ARG_DEPENDS})
+endfunction()
+
+# vexalo_game_library(NAME FOLDERS ... DEPENDS ...): one library from the sources of several folders.
+function(vexalo_game_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  set(sources)
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC vexalo_options ${ARG_DEPENDS})
+endfunction()
+
+# vexalo_test(FOLDER LIBS ...): one GoogleTest executable from tests/FOLDER/*.cpp, its cases
+# registered with CTest.
+function(vexalo_test folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE vexalo_test_support ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${folder}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,288 @@
+#include "platform/scene/World.h"
+
+#include "platform/scene/Log.h"
+
+#include <cassert>
+
+namespace Engine {
+
+// ---- Component ---------------------------------------------------------------------------------------
+
+World& Component::GetWorld() const { return _node->GetWorld(); }
+const Time& Component::GetTime() const { return _node->GetWorld().GetTime(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_node != nullptr) _node->GetWorld().RefreshComponent(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!_enabledState) {
+    Log::Error("Routine couldn't be started because \"{}\" is not active and enabled", _node ? _node->Path() : "");
+    return {};
+  }
+  return _routines.Start(std::move(routine));
+}
+
+std::unique_ptr<SceneNode> FunctionTemplate::Build(World& world) const {
+  auto root = world.CreateDetached(_name);
+  if (_fill) _fill(*root);
+  return root;
+}
+
+// ---- World -------------------------------------------------------------------------------------------
+
+World::World()
+    : _clock(std::make_unique<SystemClock>()), _routines(&_time._gameTime, &_time._frameCount) {
+  _root.reset(new SceneNode(*this, ""));
+  _root->_inScene = true;
+}
+
+World::~World() {
+  // Tear the scene down with its hooks, last top-level node first.
+  while (_root->ChildCount() > 0) DestroyImmediate(_root->Child(_root->ChildCount() - 1));
+  _root.reset();
+}
+
+void World::InitializeNode(SceneNode& node) {
+  if (_nodeInitializer) _nodeInitializer(node);
+}
+
+SceneNode& World::CreateNode(std::string name, SceneNode* parent) {
+  return Attach(CreateDetached(std::move(name)), parent);
+}
+
+std::unique_ptr<SceneNode> World::CreateDetached(std::string name) {
+  std::unique_ptr<SceneNode> node(new SceneNode(*this, std::move(name)));
+  node->UpdateCachedFlags();
+  InitializeNode(*node);
+  return node;
+}
+
+SceneNode& World::Attach(std::unique_ptr<SceneNode> tree, SceneNode* parent, int index) {
+  assert(tree && tree->_parent == nullptr);
+  if (parent == nullptr) parent = _root.get();
+  SceneNode& node = *tree;
+  auto& siblings = parent->_children;
+  const auto at = (index < 0 || index > static_cast<int>(siblings.size())) ? siblings.size() : static_cast<std::size_t>(index);
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(tree));
+  node._parent = parent;
+  node.UpdateCachedFlags();
+  node.NotifyParentChanged();
+  RefreshSubtree(node);
+  return node;
+}
+
+SceneNode& World::Instantiate(const Template& source, SceneNode* parent) {
+  return Attach(source.Build(*this), parent);
+}
+
+// ---- Lifecycle ---------------------------------------------------------------------------------------
+
+void World::RefreshSubtree(SceneNode& top) {
+  // A snapshot of the subtree in hierarchy order; hooks may change the tree while this runs, and each
+  // component is brought to the state its flags ask for at the moment its turn comes.
+  std::vector<Ref<Component>> order;
+  std::vector<SceneNode*> stack{&top};
+  while (!stack.empty()) {
+    SceneNode* node = stack.back();
+    stack.pop_back();
+    for (auto& c : node->_components) order.emplace_back(c.get());
+    for (auto it = node->_children.rbegin(); it != node->_children.rend(); ++it) stack.push_back(it->get());
+  }
+  for (auto& c : order)
+    if (c) RefreshComponent(*c);
+}
+
+void World::RefreshComponent(Component& c) {
+  SceneNode& node = *c._node;
+  const bool nodeLive = node._inScene && node._activeInHierarchy && !node._finalizing;
+  if (nodeLive && !c._awoken) {
+    c._awoken = true;
+    c.Awake();
+  }
+  const bool want = c._node->_inScene && c._node->_activeInHierarchy && !c._node->_finalizing && c._enabled && c._awoken;
+  if (want == c._enabledState) return;
+  c._enabledState = want;
+  if (want) {
+    if (!c._started && !c._startQueued) {
+      c._startQueued = true;
+      _pendingStarts.emplace_back(&c);
+    }
+    c.OnEnable();
+  } else {
+    c._routines.StopAll();
+    c.OnDisable();
+  }
+}
+
+void World::RunPendingStarts() {
+  // Components created by a Start start in this same phase, before their first Update.
+  for (int round = 0; round < 64 && !_pendingStarts.empty(); ++round) {
+    auto pending = std::move(_pendingStarts);
+    _pendingStarts.clear();
+    for (auto& ref : pending) {
+      Component* c = ref.Get();
+      if (c == nullptr) continue;
+      c->_startQueued = false;
+      if (!c->_enabledState || c->_started) continue;  // queued again at its next OnEnable
+      c->_started = true;
+      c->Start();
+    }
+  }
+}
+
+void World::CollectEnabled(SceneNode& node, std::vector<Component*>& out) const {
+  if (!node._activeInHierarchy) return;
+  for (auto& c : node._components)
+    if (c->_enabledState && c->_started) out.push_back(c.get());
+  for (auto& child : node._children) CollectEnabled(*child, out);
+}
+
+template <typename Hook>
+void World::RunPass(Hook hook) {
+  // The list's storage is reused from pass to pass; passes never nest (Step is not re-entrant).
+  std::vector<Component*> list;
+  list.swap(_passList);
+  list.clear();
+  CollectEnabled(*_root, list);
+  _inPass = true;
+  _freedDuringPass.clear();
+  for (Component* c : list) {
+    if (!_freedDuringPass.empty() && _freedDuringPass.count(c) != 0) continue;
+    if (c->_enabledState && c->_started) hook(*c);
+  }
+  _inPass = false;
+  _freedDuringPass.clear();
+  _passList.swap(list);
+}
+
+void World::Step(double frameSeconds) {
+  if (frameSeconds < 0.0) frameSeconds = 0.0;
+  _time.BeginFrame(frameSeconds);
+  RunPendingStarts();
+
+  _fixedAccumulator += _time._deltaTime;
+  int steps = 0;
+  while (_fixedAccumulator >= Time::FixedDeltaTime() - 1e-9) {
+    _fixedAccumulator -= Time::FixedDeltaTime();
+    if (++steps > MaxFixedSteps) {
+      _fixedAccumulator = 0.0;
+      break;
+    }
+    _time._inFixedStep = true;
+    for (auto& system : _systems) system->PhysicsStep(Time::FixedDeltaTime());
+    RunPass([](Component& c) { c.FixedUpdate(); });
+    _time._inFixedStep = false;
+  }
+
+  for (auto& system : _systems) system->DispatchInput();
+  RunPass([](Component& c) { c.Update(); });
+  _routines.ResumeWaiting();
+  RunPass([](Component& c) { c.LateUpdate(); });
+  FlushDestroyed();
+  for (auto& system : _systems) system->Render();
+  _routines.ResumeEndOfFrame();
+}
+
+// ---- Destruction -------------------------------------------------------------------------------------
+
+void World::Destroy(Object& object) {
+  if (&object == _root.get()) {
+    Log::Error("Destroy: the scene root cannot be destroyed");
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(&object); c && c->_node && c->_node->_layout == c) {
+    Log::Error("Destroy: the rectangle of \"{}\" cannot be destroyed on its own", c->_node->Path());
+    return;
+  }
+  if (object._destroyPending) return;
+  object._destroyPending = true;
+  if (auto* node = dynamic_cast<SceneNode*>(&object)) {
+    // Mark the subtree, so IsDestroyPending answers for every node and component in it.
+    std::vector<SceneNode*> stack{node};
+    while (!stack.empty()) {
+      SceneNode* n = stack.back();
+      stack.pop_back();
+      n->_destroyPending = true;
+      for (auto& c : n->_components) c->_destroyPending = true;
+      for (auto& child : n->_children) stack.push_back(child.get());
+    }
+  }
+  _destroyQueue.emplace_back(&object);
+}
+
+void World::FlushDestroyed() {
+  // OnDestroy handlers may destroy more; each queued object is resolved again, so a node freed with
+  // its parent is simply skipped.
+  while (!_destroyQueue.empty()) {
+    auto queue = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    for (auto& ref : queue)
+      if (Object* object = ref.Get()) DestroyImmediate(*object);
+  }
+}
+
+void World::DestroyImmediate(Object& object) {
+  if (&object == _root.get()) return;
+  if (auto* node = dynamic_cast<SceneNode*>(&object))
+    DestroyNodeNow(*node);
+  else if (auto* c = dynamic_cast<Component*>(&object))
+    DestroyComponentNow(*c);
+}
+
+void World::FinalizeComponent(Component& c) {
+  if (c._enabledState) {
+    c._enabledState = false;
+    c._routines.StopAll();
+    c.OnDisable();
+  }
+  if (c._awoken) c.OnDestroy();
+  c._routines.StopAll();  // routines an OnDisable/OnDestroy started
+}
+
+void World::MarkFreed(const SceneNode& node) {
+  if (!_inPass) return;
+  for (auto& c : node._components) _freedDuringPass.insert(c.get());
+  for (auto& child : node._children) MarkFreed(*child);
+}
+
+void World::DestroyNodeNow(SceneNode& node) {
+  const Ref<SceneNode> self(&node);
+  // Nothing in the subtree may be enabled again while it is being torn down.
+  std::vector<SceneNode*> stack{&node};
+  while (!stack.empty()) {
+    SceneNode* n = stack.back();
+    stack.pop_back();
+    n->_finalizing = true;
+    for (auto& child : n->_children) stack.push_back(child.get());
+  }
+  // Children first, then the node's own components.
+  for (SceneNode* child : node.Children()) {
+    if (Ref<SceneNode> alive(child); alive) DestroyNodeNow(*child);
+    if (!self) return;
+  }
+  std::vector<Ref<Component>> components;
+  for (auto& c : node._components) components.emplace_back(c.get());
+  for (auto& c : components)
+    if (c) FinalizeComponent(*c);
+  if (!self) return;
+  MarkFreed(node);
+  if (node._parent != nullptr) {
+    auto& siblings = node._parent->_children;
+    std::erase_if(siblings, [&node](const std::unique_ptr<SceneNode>& c) { return c.get() == &node; });
+  }
+}
+
+void World::DestroyComponentNow(Component& c) {
+  SceneNode& node = *c._node;
+  const Ref<Component> self(&c);
+  FinalizeComponent(c);
+  if (!self) return;
+  if (_inPass) _freedDuringPass.insert(&c);
+  if (node._layout == &c) node._layout = nullptr;
+  std::erase_if(node._components, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+}  // namespace Engine
