@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   Engine::World world;
   constexpr double frameTime = 1.0 / 60.0;
   for (long i = 0; i < frames; ++i) world.Step(frameTime);
-  std::printf("%s %s: there is no window or game scene yet; ran the headless world for %ld frames (%.2f s of game time)\n",
-              Vexalo::GameName().data(), Vexalo::GameVersion().data(), frames, world.GetTime().GameTime());
+  std::printf(
+      "%s %s: there is no window or game scene yet; ran the headless world for %ld frames (%.2f s of game time)\n",
+      Vexalo::GameName().data(), Vexalo::GameVersion().data(), frames, world.GetTime().GameTime());
   return 0;
 }

@@ -26,7 +26,7 @@ class World;
 class Time;
 
 class Component : public Object {
-public:
+ public:
   Component() = default;
   ~Component() override = default;
 
@@ -52,7 +52,7 @@ public:
   void StopAllRoutines() { _routines.StopAll(); }
   std::size_t RunningRoutineCount() const { return _routines.Count(); }
 
-protected:
+ protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -63,7 +63,7 @@ protected:
   virtual void OnDestroy() {}
   virtual void OnParentChanged() {}
 
-private:
+ private:
   friend class SceneNode;
   friend class World;
 

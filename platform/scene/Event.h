@@ -26,7 +26,7 @@ using ListenerId = std::uint64_t;
 
 template <typename... Args>
 class Event {
-public:
+ public:
   using Callback = std::function<void(Args...)>;
 
   Event() = default;
@@ -65,9 +65,7 @@ public:
   ListenerId Add(const Object& owner, Callback fn) { return AddCallable(std::move(fn), owner.Token()); }
 
   void Remove(ListenerId id) {
-    Modify([&](std::vector<Entry>& entries) {
-      std::erase_if(entries, [id](const Entry& e) { return e.Id == id; });
-    });
+    Modify([&](std::vector<Entry>& entries) { std::erase_if(entries, [id](const Entry& e) { return e.Id == id; }); });
   }
 
   void Clear() { _entries.reset(); }
@@ -85,7 +83,7 @@ public:
     }
   }
 
-private:
+ private:
   using MethodKey = std::array<unsigned char, 32>;
 
   struct Entry {

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class LocalClock {
-public:
+ public:
   using TimePoint = std::chrono::system_clock::time_point;
   virtual ~LocalClock() = default;
   /// The current moment.
@@ -16,19 +16,19 @@ public:
 
 /// The device's clock.
 class SystemClock final : public LocalClock {
-public:
+ public:
   TimePoint Now() const override { return std::chrono::system_clock::now(); }
 };
 
 /// A clock that says what it is told; for tests.
 class ManualClock final : public LocalClock {
-public:
+ public:
   explicit ManualClock(TimePoint now = {}) : _now(now) {}
   TimePoint Now() const override { return _now; }
   void Set(TimePoint now) { _now = now; }
   void Advance(std::chrono::system_clock::duration by) { _now += by; }
 
-private:
+ private:
   TimePoint _now;
 };
 

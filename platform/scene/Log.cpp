@@ -40,7 +40,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   }
   if (console) {
     std::FILE* out = level == LogLevel::Error ? stderr : stdout;
-    std::fprintf(out, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(text.size()), text.data());
+    std::fprintf(out, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(text.size()),
+                 text.data());
     std::fflush(out);
   }
 }
@@ -92,8 +93,7 @@ std::vector<std::string> LogCapture::Infos() const { return TextsOf(Lines(), Log
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   auto lines = Lines();
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const LogLine& l) { return l.Level == level && l.Text == text; });
+  return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return l.Level == level && l.Text == text; });
 }
 
 void LogCapture::Clear() {

@@ -25,7 +25,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+ public:
   using Sink = std::function<void(const LogLine&)>;
 
   static void Info(std::string_view text);
@@ -45,13 +45,13 @@ public:
   static int AddSink(Sink sink, bool passToConsole);
   static void RemoveSink(int id);
 
-private:
+ private:
   static void Write(LogLevel level, std::string_view text);
 };
 
 /// Records every line written while it exists. By default it keeps them off the console.
 class LogCapture {
-public:
+ public:
   enum class Console { Quiet, PassThrough };
   explicit LogCapture(Console console = Console::Quiet);
   ~LogCapture();
@@ -65,7 +65,7 @@ public:
   bool Contains(LogLevel level, std::string_view text) const;
   void Clear();
 
-private:
+ private:
   struct State;
   std::shared_ptr<State> _state;
   int _id;

@@ -19,7 +19,7 @@ struct LivenessToken {
 };
 
 class Object {
-public:
+ public:
   Object() : _token(std::make_shared<LivenessToken>(LivenessToken{this})) {}
   virtual ~Object() { _token->Target = nullptr; }
 
@@ -33,7 +33,7 @@ public:
   /// until the end of the frame and is then freed.
   bool IsDestroyPending() const { return _destroyPending; }
 
-private:
+ private:
   friend class World;
   friend class SceneNode;
   std::shared_ptr<LivenessToken> _token;
@@ -44,7 +44,7 @@ private:
 /// returns null, once the object is freed. Copying is cheap; a Ref never keeps its target alive.
 template <typename T>
 class Ref {
-public:
+ public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) { Reset(target); }
@@ -71,7 +71,7 @@ public:
   const std::shared_ptr<LivenessToken>& TokenOf() const { return _token; }
   T* Raw() const { return _target; }
 
-private:
+ private:
   void Reset(T* target) {
     _target = target;
     if (target == nullptr) {

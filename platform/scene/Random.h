@@ -10,7 +10,7 @@
 namespace Engine {
 
 class Random {
-public:
+ public:
   explicit Random(std::uint64_t seed = 5489u) : _engine(seed) {}
 
   void Seed(std::uint64_t seed) { _engine.seed(seed); }
@@ -24,7 +24,7 @@ public:
   /// A float in [0, 1].
   float Value() { return Range(0.0f, 1.0f); }
 
-private:
+ private:
   std::mt19937_64 _engine;
 };
 

@@ -108,6 +108,18 @@ void RoutineScheduler::ResumeWaiting() {
     auto core = _live[i].lock();
     if (core && core->Wait.What != RoutineWait::Kind::EndOfFrame && Ready(*core)) Resume(core);
   }
+  // A routine waiting on one that ended in this pass goes on in this frame too, even if it came
+  // earlier in the list (an outer routine waiting on its inner one, for instance).
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (std::size_t i = 0; i < count && i < _live.size(); ++i) {
+      auto core = _live[i].lock();
+      if (core && core->Wait.What == RoutineWait::Kind::Routine && Ready(*core)) {
+        Resume(core);
+        progress = true;
+      }
+    }
+  }
   std::erase_if(_live, [](const std::weak_ptr<RoutineCore>& weak) {
     auto core = weak.lock();
     return !core || core->Finished;

@@ -40,10 +40,10 @@ struct RoutineCore;
 struct RoutineWait {
   enum class Kind { None, NextFrame, Seconds, Until, While, Routine, EndOfFrame };
   Kind What = Kind::None;
-  double Until = 0.0;                   // Seconds: game time to reach
-  std::function<bool()> Predicate;      // Until / While
-  std::weak_ptr<RoutineCore> Other;     // Routine
-  std::int64_t SinceFrame = 0;          // frame in which the wait began
+  double Until = 0.0;                // Seconds: game time to reach
+  std::function<bool()> Predicate;   // Until / While
+  std::weak_ptr<RoutineCore> Other;  // Routine
+  std::int64_t SinceFrame = 0;       // frame in which the wait began
 
   static RoutineWait Of(Kind what) {
     RoutineWait wait;
@@ -54,7 +54,7 @@ struct RoutineWait {
 
 /// The coroutine type. Move-only; destroying a Routine that was never started destroys its frame.
 class [[nodiscard]] Routine {
-public:
+ public:
   struct promise_type {
     RoutineCore* Core = nullptr;  // set when started
     std::exception_ptr Error;
@@ -87,7 +87,7 @@ public:
   /// Hands the coroutine frame over (to a runner).
   Handle Release() { return std::exchange(_handle, {}); }
 
-private:
+ private:
   Handle _handle;
 };
 
@@ -107,7 +107,7 @@ struct RoutineCore {
 
 /// A weak handle to a started routine; empty when StartRoutine could not start it.
 class RoutineHandle {
-public:
+ public:
   RoutineHandle() = default;
   explicit RoutineHandle(std::weak_ptr<RoutineCore> core) : _core(std::move(core)) {}
 
@@ -121,13 +121,13 @@ public:
   void Stop();
   const std::weak_ptr<RoutineCore>& Core() const { return _core; }
 
-private:
+ private:
   std::weak_ptr<RoutineCore> _core;
 };
 
 /// Owns the routines of one host (a component). Destroying the runner stops them all.
 class RoutineRunner {
-public:
+ public:
   explicit RoutineRunner(RoutineScheduler* scheduler = nullptr) : _scheduler(scheduler) {}
   ~RoutineRunner();
   RoutineRunner(const RoutineRunner&) = delete;
@@ -143,7 +143,7 @@ public:
   /// Routines started and not yet ended.
   std::size_t Count() const { return _cores.size(); }
 
-private:
+ private:
   friend class RoutineScheduler;
   friend struct RoutineCore;
   void Release(RoutineCore* core);
@@ -154,7 +154,7 @@ private:
 
 /// Resumes every started routine in start order when its wait is over. The world owns one.
 class RoutineScheduler {
-public:
+ public:
   /// Reads game time and the frame count from these.
   RoutineScheduler(const double* gameTime, const std::int64_t* frameCount)
       : _gameTime(gameTime), _frameCount(frameCount) {}
@@ -172,7 +172,7 @@ public:
   void Resume(const std::shared_ptr<RoutineCore>& core);
   void Track(const std::shared_ptr<RoutineCore>& core) { _live.push_back(core); }
 
-private:
+ private:
   bool Ready(const RoutineCore& core) const;
 
   const double* _gameTime;

@@ -96,7 +96,8 @@ void SceneNode::SetParent(SceneNode* parent, int index) {
   std::unique_ptr<SceneNode> self = std::move(*it);
   siblings.erase(it);
   auto& target = parent->_children;
-  const auto at = (index < 0 || index > static_cast<int>(target.size())) ? target.size() : static_cast<std::size_t>(index);
+  const auto at =
+      (index < 0 || index > static_cast<int>(target.size())) ? target.size() : static_cast<std::size_t>(index);
   target.insert(target.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
   _parent = parent;
   UpdateCachedFlags();

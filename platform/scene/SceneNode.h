@@ -30,7 +30,7 @@ class World;
 enum class Search { ActiveOnly, IncludeInactive };
 
 class SceneNode final : public Object {
-public:
+ public:
   ~SceneNode() override;
 
   // ---- Identity ----
@@ -101,7 +101,7 @@ public:
   Component* LayoutComponent() const { return _layout; }
   void SetLayoutComponent(Component* component) { _layout = component; }
 
-private:
+ private:
   friend class World;
   SceneNode(World& world, std::string name);
 

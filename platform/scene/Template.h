@@ -15,7 +15,7 @@ class SceneNode;
 class World;
 
 class Template {
-public:
+ public:
   virtual ~Template() = default;
   /// The name given to the root of each instance.
   virtual const std::string& Name() const = 0;
@@ -25,14 +25,14 @@ public:
 
 /// A template whose tree is filled in by a function, given the new detached root.
 class FunctionTemplate final : public Template {
-public:
+ public:
   using Filler = std::function<void(SceneNode& root)>;
   FunctionTemplate(std::string name, Filler fill) : _name(std::move(name)), _fill(std::move(fill)) {}
 
   const std::string& Name() const override { return _name; }
   std::unique_ptr<SceneNode> Build(World& world) const override;
 
-private:
+ private:
   std::string _name;
   Filler _fill;
 };

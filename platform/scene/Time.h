@@ -11,7 +11,7 @@
 namespace Engine {
 
 class Time {
-public:
+ public:
   /// Seconds of game time since the world started (scaled).
   double GameTime() const { return _gameTime; }
   /// Scaled seconds this frame advanced game time by; the fixed step length inside fixed steps.
@@ -33,7 +33,7 @@ public:
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
 
-private:
+ private:
   friend class World;
   void BeginFrame(double unscaledDelta) {
     ++_frameCount;

@@ -33,8 +33,7 @@ std::unique_ptr<SceneNode> FunctionTemplate::Build(World& world) const {
 
 // ---- World -------------------------------------------------------------------------------------------
 
-World::World()
-    : _clock(std::make_unique<SystemClock>()), _routines(&_time._gameTime, &_time._frameCount) {
+World::World() : _clock(std::make_unique<SystemClock>()), _routines(&_time._gameTime, &_time._frameCount) {
   _root.reset(new SceneNode(*this, ""));
   _root->_inScene = true;
 }
@@ -65,7 +64,8 @@ SceneNode& World::Attach(std::unique_ptr<SceneNode> tree, SceneNode* parent, int
   if (parent == nullptr) parent = _root.get();
   SceneNode& node = *tree;
   auto& siblings = parent->_children;
-  const auto at = (index < 0 || index > static_cast<int>(siblings.size())) ? siblings.size() : static_cast<std::size_t>(index);
+  const auto at =
+      (index < 0 || index > static_cast<int>(siblings.size())) ? siblings.size() : static_cast<std::size_t>(index);
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(tree));
   node._parent = parent;
   node.UpdateCachedFlags();
@@ -74,9 +74,7 @@ SceneNode& World::Attach(std::unique_ptr<SceneNode> tree, SceneNode* parent, int
   return node;
 }
 
-SceneNode& World::Instantiate(const Template& source, SceneNode* parent) {
-  return Attach(source.Build(*this), parent);
-}
+SceneNode& World::Instantiate(const Template& source, SceneNode* parent) { return Attach(source.Build(*this), parent); }
 
 // ---- Lifecycle ---------------------------------------------------------------------------------------
 
@@ -102,7 +100,8 @@ void World::RefreshComponent(Component& c) {
     c._awoken = true;
     c.Awake();
   }
-  const bool want = c._node->_inScene && c._node->_activeInHierarchy && !c._node->_finalizing && c._enabled && c._awoken;
+  const bool want =
+      c._node->_inScene && c._node->_activeInHierarchy && !c._node->_finalizing && c._enabled && c._awoken;
   if (want == c._enabledState) return;
   c._enabledState = want;
   if (want) {

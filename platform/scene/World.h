@@ -36,7 +36,7 @@ namespace Engine {
 
 /// A part of the engine that takes part in the frame (physics, input, drawing). Owned by the world.
 class WorldSystem {
-public:
+ public:
   virtual ~WorldSystem() = default;
   /// Phase 3, once per fixed step, before FixedUpdate. `step` is the fixed step length in game seconds.
   virtual void PhysicsStep(double step) { (void)step; }
@@ -47,7 +47,7 @@ public:
 };
 
 class World {
-public:
+ public:
   static constexpr int MaxFixedSteps = 8;
 
   World();
@@ -114,7 +114,7 @@ public:
     return nullptr;
   }
 
-private:
+ private:
   friend class SceneNode;
   friend class Component;
 

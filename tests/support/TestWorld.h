@@ -11,7 +11,7 @@ namespace Engine::Testing {
 
 /// A world stepped by hand with a fixed frame time.
 class TestWorld : public World {
-public:
+ public:
   static constexpr double FrameTime = 1.0 / 60.0;
   /// Runs `count` frames of FrameTime each.
   void Frames(int count = 1, double frameTime = FrameTime) {
@@ -23,11 +23,11 @@ public:
 
 /// Receives every hook and writes "<name>.<Hook>" into the journal.
 class Recorder : public Component {
-public:
+ public:
   Recorder(std::vector<std::string>& journal, std::string name) : _journal(&journal), _name(std::move(name)) {}
   const std::string& Label() const { return _name; }
 
-protected:
+ protected:
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
@@ -37,7 +37,7 @@ protected:
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+ private:
   void Note(const char* hook) { _journal->push_back(_name + "." + hook); }
   std::vector<std::string>* _journal;
   std::string _name;
