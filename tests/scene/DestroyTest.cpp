@@ -44,8 +44,8 @@ class Listener : public Component {
 }  // namespace
 
 TEST(Destroy, ObjectKeepsWorkingUntilTheFrameEndsThenRefsReadNull) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& victim = world.CreateNode("Victim");
   auto& recorder = victim.AddComponent<Recorder>(journal, "v");
   SceneNode& killerNode = world.CreateNode("Killer");  // after the victim: the victim's Update runs first
@@ -63,8 +63,8 @@ TEST(Destroy, ObjectKeepsWorkingUntilTheFrameEndsThenRefsReadNull) {
 }
 
 TEST(Destroy, DestroyingANodeDestroysItsSubtreeChildrenFirst) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& parent = world.CreateNode("P");
   parent.AddComponent<Recorder>(journal, "p");
   SceneNode& child = parent.CreateChild("C");
@@ -102,8 +102,8 @@ TEST(Destroy, EventsSkipReceiversThatHaveBeenFreed) {
 }
 
 TEST(Destroy, DestroyingAComponentLeavesItsNode) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& node = world.CreateNode("N");
   auto& doomed = node.AddComponent<Recorder>(journal, "d");
   node.AddComponent<Recorder>(journal, "k");
@@ -114,8 +114,8 @@ TEST(Destroy, DestroyingAComponentLeavesItsNode) {
 }
 
 TEST(Destroy, ImmediateDestructionFreesAtOnce) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& node = world.CreateNode("N");
   node.AddComponent<Recorder>(journal, "r");
   Ref<SceneNode> ref(node);
@@ -126,8 +126,8 @@ TEST(Destroy, ImmediateDestructionFreesAtOnce) {
 }
 
 TEST(Destroy, NeverAwakenedComponentGetsNoOnDestroy) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& node = world.CreateNode("N");
   node.SetActive(false);
   node.AddComponent<Recorder>(journal, "r");

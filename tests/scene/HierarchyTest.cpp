@@ -50,8 +50,8 @@ TEST(Hierarchy, SiblingIndexIsThePositionUnderTheParent) {
 }
 
 TEST(Hierarchy, SetParentMovesTheSubtreeAndUpdatesActiveState) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& inactive = world.CreateNode("Off");
   inactive.SetActive(false);
   SceneNode& mover = world.CreateNode("Mover");

@@ -36,8 +36,8 @@ std::unique_ptr<SceneNode> BuildTree(World& world, std::vector<std::string>& jou
 }  // namespace
 
 TEST(Lifecycle, DetachedTreeRunsNoHooksUntilAttached) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   auto tree = BuildTree(world, journal);
   EXPECT_THAT(journal, IsEmpty());
   world.Attach(std::move(tree));
@@ -45,8 +45,8 @@ TEST(Lifecycle, DetachedTreeRunsNoHooksUntilAttached) {
 }
 
 TEST(Lifecycle, EveryAwakeAndOnEnableRunsBeforeAnyStartAndStartBeforeFirstUpdate) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   world.Attach(BuildTree(world, journal));
   world.Frames(1);
   EXPECT_THAT(Only(journal, {"Awake", "OnEnable", "Start", "Update"}),
@@ -55,16 +55,16 @@ TEST(Lifecycle, EveryAwakeAndOnEnableRunsBeforeAnyStartAndStartBeforeFirstUpdate
 }
 
 TEST(Lifecycle, FrameRunsFixedUpdateThenUpdateThenLateUpdate) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   world.CreateNode("N").AddComponent<Recorder>(journal, "r");
   world.Frames(1, 0.02);  // exactly one fixed step
   EXPECT_THAT(journal, ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
 }
 
 TEST(Lifecycle, InactiveNodeAwakensOnFirstActivationOnly) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& tree = world.Attach(BuildTree(world, journal));
   journal.clear();
   SceneNode& c = *tree.Find("C");
@@ -77,8 +77,8 @@ TEST(Lifecycle, InactiveNodeAwakensOnFirstActivationOnly) {
 }
 
 TEST(Lifecycle, SetActiveRunsHooksAtOnceInHierarchyOrder) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& tree = world.Attach(BuildTree(world, journal));
   world.Frames(1);
   journal.clear();
@@ -97,8 +97,8 @@ TEST(Lifecycle, SetActiveRunsHooksAtOnceInHierarchyOrder) {
 }
 
 TEST(Lifecycle, DisabledComponentIsAwakeButNotEnabledUntilSwitchedOn) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   auto tree = world.CreateDetached("N");
   auto& r = tree->AddComponent<Recorder>(journal, "r");
   r.SetEnabled(false);
@@ -133,8 +133,8 @@ class Spawner : public Component {
 }  // namespace
 
 TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   world.CreateNode("N").AddComponent<Spawner>(journal);
   world.Frames(1);
   EXPECT_THAT(journal, ElementsAre("s.Awake", "s.OnEnable")) << "no frame hooks in the frame it was created";
@@ -144,8 +144,8 @@ TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrameBeforeItsFirstUpdate)
 }
 
 TEST(Lifecycle, InstantiatingATemplateTwiceGivesTwoIndependentTrees) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   int built = 0;
   FunctionTemplate panel("Panel", [&](SceneNode& root) {
     ++built;
@@ -166,16 +166,16 @@ TEST(Lifecycle, InstantiatingATemplateTwiceGivesTwoIndependentTrees) {
 }
 
 TEST(Lifecycle, AddingAComponentToAnActiveNodeAwakensAndEnablesItAtOnce) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& node = world.CreateNode("N");
   node.AddComponent<Recorder>(journal, "r");
   EXPECT_THAT(journal, ElementsAre("r.Awake", "r.OnEnable"));
 }
 
 TEST(Lifecycle, DetachingLeavesTheSceneAndReattachingEnablesAgain) {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
   TestWorld world;
-  std::vector<std::string> journal;
   SceneNode& node = world.CreateNode("N");
   node.AddComponent<Recorder>(journal, "r");
   journal.clear();
