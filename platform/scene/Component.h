@@ -46,7 +46,7 @@ class Component : public Object {
   T* GetComponent() const;
 
   /// Starts a routine hosted by this component; it runs at once until its first wait. Logs an error
-  /// and returns an empty handle when the component is not enabled.
+  /// and returns an empty handle when the component is not enabled (from Awake on, it is).
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& handle) { _routines.Stop(handle); }
   void StopAllRoutines() { _routines.StopAll(); }

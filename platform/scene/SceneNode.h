@@ -103,6 +103,7 @@ class SceneNode final : public Object {
 
  private:
   friend class World;
+  friend class Component;
   SceneNode(World& world, std::string name);
 
   Component& Attach(std::unique_ptr<Component> component);

@@ -18,7 +18,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!_enabledState) {
+  // Allowed from Awake too, before OnEnable: what matters is that the component is about to be enabled.
+  const bool live = _node && _node->InScene() && _node->ActiveInHierarchy() && !_node->_finalizing && _enabled;
+  if (!live) {
     Log::Error("Routine couldn't be started because \"{}\" is not active and enabled", _node ? _node->Path() : "");
     return {};
   }

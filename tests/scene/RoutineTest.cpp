@@ -237,3 +237,30 @@ TEST(Routine, StartingOnADisabledComponentLogsAndReturnsAnEmptyHandle) {
   EXPECT_EQ(log.Errors().size(), 1u);
   EXPECT_TRUE(host.Steps.empty());
 }
+
+namespace {
+class StartsInAwake : public Component {
+public:
+  int Steps = 0;
+
+protected:
+  void Awake() override { StartRoutine(Count()); }
+
+private:
+  Routine Count() {
+    for (;;) {
+      ++Steps;
+      co_await NextFrame();
+    }
+  }
+};
+}  // namespace
+
+TEST(Routine, CanBeStartedFromAwake) {
+  TestWorld world;
+  LogCapture log;
+  auto& component = world.CreateNode("N").AddComponent<StartsInAwake>();
+  world.Frames(2);
+  EXPECT_EQ(component.Steps, 3);
+  EXPECT_TRUE(log.Errors().empty());
+}
