@@ -1,0 +1,62 @@
+#include "platform/ui/Screen.h"
+
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+void Screen::SetSize(Vector2Int size) {
+  size = {std::max(size.x, 1), std::max(size.y, 1)};
+  if (size == _size) return;
+  _size = size;
+  RefitCanvases();
+  OnResized.Raise();
+}
+
+void Screen::SetReferenceResolution(Vector2 resolution) {
+  // `!(v >= 1)` also catches NaN.
+  resolution = {!(resolution.x >= 1.0f) ? 1.0f : resolution.x, !(resolution.y >= 1.0f) ? 1.0f : resolution.y};
+  if (resolution == _referenceResolution) return;
+  _referenceResolution = resolution;
+  RefitCanvases();
+}
+
+void Screen::SetMatchWidthOrHeight(float match) {
+  match = !(match >= 0.0f) ? 0.0f : std::min(match, 1.0f);
+  if (match == _matchWidthOrHeight) return;
+  _matchWidthOrHeight = match;
+  RefitCanvases();
+}
+
+float Screen::ScaleFactor() const {
+  const double logWidth = std::log2(static_cast<double>(_size.x) / _referenceResolution.x);
+  const double logHeight = std::log2(static_cast<double>(_size.y) / _referenceResolution.y);
+  const double weighted = logWidth + (logHeight - logWidth) * _matchWidthOrHeight;
+  return static_cast<float>(std::exp2(weighted));
+}
+
+Vector2 Screen::CanvasSize() const {
+  const float scale = ScaleFactor();
+  return {static_cast<float>(_size.x) / scale, static_cast<float>(_size.y) / scale};
+}
+
+void Screen::Register(Canvas& canvas) {
+  std::erase_if(_canvases, [](const Ref<Canvas>& c) { return !c; });
+  for (const Ref<Canvas>& c : _canvases)
+    if (c == &canvas) return;
+  _canvases.emplace_back(&canvas);
+}
+
+void Screen::Unregister(Canvas& canvas) {
+  std::erase_if(_canvases, [&canvas](const Ref<Canvas>& c) { return !c || c == &canvas; });
+}
+
+void Screen::RefitCanvases() {
+  const std::vector<Ref<Canvas>> canvases = _canvases;  // a fit may enable or disable canvases
+  for (const Ref<Canvas>& canvas : canvases)
+    if (canvas) canvas->FitToScreen();
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+// Screen: the display the UI is drawn on, in whole pixels, and the scaling rule that turns the
+// designers' reference resolution into canvas units.
+//
+// Screen coordinates are pixels with the origin at the bottom-left corner and y pointing up.
+//
+// Scaling follows "scale with screen size, match width or height": with w and h the screen's size
+// over the reference resolution, the scale factor (pixels per canvas unit) is
+//     2 ^ lerp(log2 w, log2 h, MatchWidthOrHeight)
+// so 0 keeps the reference width on screen, 1 the reference height, and 0.5 (the default) keeps the
+// canvas's area equal to the reference area. A root canvas is the screen's size divided by that
+// factor: the reference resolution stretched to the screen's aspect.
+//
+// The world owns the screen (InstallUi adds it). Changing the size or the scaling refits every
+// enabled root canvas first; OnResized is raised after that, for pixel size changes.
+#pragma once
+
+#include "platform/scene/Event.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Vector.h"
+#include "platform/scene/World.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Canvas;
+
+class Screen final : public WorldSystem {
+ public:
+  static constexpr Vector2Int DefaultSize{540, 960};
+  static constexpr Vector2 DefaultReferenceResolution{1080.0f, 1920.0f};
+  static constexpr float DefaultMatchWidthOrHeight = 0.5f;
+
+  /// The size in pixels.
+  Vector2Int Size() const { return _size; }
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+  /// Sets the size in pixels; each dimension is at least 1 (a minimised window reports 0). When the
+  /// size changes, refits the root canvases and then raises OnResized.
+  void SetSize(Vector2Int size);
+
+  /// The resolution the UI is designed for, in canvas units; each dimension is at least 1.
+  Vector2 ReferenceResolution() const { return _referenceResolution; }
+  void SetReferenceResolution(Vector2 resolution);
+  /// 0 matches the reference width, 1 its height; clamped to [0, 1] (NaN reads as 0).
+  float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
+  void SetMatchWidthOrHeight(float match);
+
+  /// Pixels per canvas unit (and per world unit: world units are canvas units).
+  float ScaleFactor() const;
+  /// A root canvas's size in canvas units: the pixel size over the scale factor.
+  Vector2 CanvasSize() const;
+
+  /// Raised after the pixel size changed and the root canvases were refitted.
+  Event<> OnResized;
+
+ private:
+  friend class Canvas;
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+  void RefitCanvases();
+
+  Vector2Int _size = DefaultSize;
+  Vector2 _referenceResolution = DefaultReferenceResolution;
+  float _matchWidthOrHeight = DefaultMatchWidthOrHeight;
+  std::vector<Ref<Canvas>> _canvases;  // enabled canvases, in the order they were enabled
+};
+
+}  // namespace Engine
