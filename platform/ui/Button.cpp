@@ -1,0 +1,17 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/CanvasGroup.h"
+
+namespace Engine {
+
+bool Button::IsInteractable() const {
+  return IsActiveAndEnabled() && _interactable && CanvasGroup::EffectiveInteractable(Node());
+}
+
+bool Button::Click() {
+  if (!IsInteractable()) return false;
+  OnClick.Raise();
+  return true;
+}
+
+}  // namespace Engine
