@@ -186,3 +186,70 @@ TEST(Lifecycle, DetachingLeavesTheSceneAndReattachingEnablesAgain) {
   world.Attach(std::move(detached));
   EXPECT_THAT(journal, ElementsAre("r.OnEnable"));
 }
+
+namespace {
+// Journals the world's system phases next to the component hooks.
+class PhaseRecorder : public WorldSystem {
+ public:
+  explicit PhaseRecorder(std::vector<std::string>& journal) : _journal(journal) {}
+  void PhysicsStep(double) override { _journal.push_back("physics"); }
+  void DispatchInput() override { _journal.push_back("input"); }
+  void Render() override { _journal.push_back("render"); }
+
+ private:
+  std::vector<std::string>& _journal;
+};
+
+class FramePhases : public Component {
+ public:
+  explicit FramePhases(std::vector<std::string>& journal) : _journal(journal) {}
+
+ protected:
+  void Start() override {
+    _journal.push_back("start");
+    StartRoutine(Steps());
+  }
+  void FixedUpdate() override { _journal.push_back("fixed"); }
+  void Update() override { _journal.push_back("update"); }
+  void LateUpdate() override {
+    _journal.push_back("late");
+    if (GetTime().FrameCount() == 2) GetWorld().Destroy(Node().Child(0));
+  }
+
+ private:
+  Routine Steps() {
+    for (;;) {
+      co_await NextFrame();
+      _journal.push_back("routine");
+      co_await EndOfFrame();
+      _journal.push_back("end of frame");
+    }
+  }
+  std::vector<std::string>& _journal;
+};
+
+class DestroyNote : public Component {
+ public:
+  explicit DestroyNote(std::vector<std::string>& journal) : _journal(journal) {}
+
+ protected:
+  void OnDestroy() override { _journal.push_back("destroyed"); }
+
+ private:
+  std::vector<std::string>& _journal;
+};
+}  // namespace
+
+TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
+  std::vector<std::string> journal;
+  TestWorld world;
+  world.AddSystem<PhaseRecorder>(journal);
+  SceneNode& node = world.CreateNode("N");
+  node.CreateChild("Doomed").AddComponent<DestroyNote>(journal);
+  node.AddComponent<FramePhases>(journal);
+  world.Frames(1, 0.0);  // first frame: starts, no fixed step
+  journal.clear();
+  world.Frames(1, 0.02);
+  EXPECT_THAT(journal, ElementsAre("physics", "fixed", "input", "update", "routine", "late", "destroyed", "render",
+                                   "end of frame"));
+}
