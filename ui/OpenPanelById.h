@@ -13,6 +13,7 @@ class OpenPanelById final : public Engine::Component {
   void OnClick();
 
  private:
+  friend struct ScreenTypes;  // registers the editor-set fields with the content registry
   PanelId _id;
 };
 

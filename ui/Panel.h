@@ -17,6 +17,7 @@ class Panel : public Engine::Component, public IPanel {
   Engine::SceneNode& PanelNode() const override { return Node(); }
 
  private:
+  friend struct ScreenTypes;  // registers the editor-set fields with the content registry
   PanelId _panelId = PanelId::Loading;
 };
 

@@ -53,6 +53,7 @@ class UI final : public Engine::Component {
   void OnDestroy() override;
 
  private:
+  friend struct ScreenTypes;  // registers the editor-set fields with the content registry
   // The template among _prefabPanels whose panel has this id, or null.
   const Engine::Template* FindTemplate(PanelId id);
   Engine::SceneNode& CanvasNode();  // parent of instantiated panels

@@ -16,6 +16,10 @@ bool Localization::AddTable(std::string_view json, const std::string& source, st
     error = source + ": not valid JSON";
     return false;
   }
+  if (document.is_object() && document.contains("type") && document["type"] != "LocalizationTable") {
+    error = source + ": /type: expected \"LocalizationTable\"";
+    return false;
+  }
   if (!document.is_object() || !document.contains("language") || !document["language"].is_string() ||
       document["language"].get_ref<const std::string&>().empty()) {
     error = source + ": /language: expected the language's name as text";

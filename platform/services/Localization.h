@@ -1,7 +1,9 @@
 // Localization: the translation tables of the game, one per language, and the current language.
 //
-// A table is a JSON file:
-//   { "language": "English", "strings": { "tip_title": "Tip #{0}:", "level_1_question": "Which cup?" } }
+// A table is a JSON file (the "type" member is optional; with it the content checker reads the file
+// as a LocalizationTable asset):
+//   { "type": "LocalizationTable", "language": "English",
+//     "strings": { "tip_title": "Tip #{0}:", "level_1_question": "Which cup?" } }
 // `language` is the language's name (the name the game compares, e.g. for per-language offsets).
 // Translating a key the current table lacks yields the key itself and logs an error once per key
 // and language, so a missing text is visible without flooding the log.

@@ -11,6 +11,7 @@ bool Button::IsInteractable() const {
 bool Button::Click() {
   if (!IsInteractable()) return false;
   OnClick.Raise();
+  _onClick.Invoke();
   return true;
 }
 

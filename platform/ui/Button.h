@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/content/ContentEvent.h"
 #include "platform/scene/Event.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Graphic.h"
@@ -21,8 +22,10 @@ namespace Engine {
 
 class Button : public Component {
  public:
-  /// Raised by a successful Click.
+  /// Raised by a successful Click, for listeners added by code.
   Event<> OnClick;
+  /// Listeners wired in content, called after those of OnClick.
+  ContentEvent<> _onClick;
 
   /// The button's own flag (the editor's checkbox); on by default.
   bool Interactable() const { return _interactable; }
@@ -47,6 +50,7 @@ class Button : public Component {
   const Color& TransitionTint() const { return IsInteractable() ? _normalColor : _disabledColor; }
 
  private:
+  friend struct UiTypes;  // registers the editor-set fields with the content registry
   bool _interactable = true;
   Ref<Graphic> _targetGraphic;
   Color _normalColor = Color::White();

@@ -45,6 +45,7 @@ class Canvas final : public Component {
   void OnParentChanged() override;
 
  private:
+  friend struct UiTypes;  // registers the editor-set fields with the content registry
   int _sortingOrder = 0;
   Ref<Camera> _worldCamera;
 };

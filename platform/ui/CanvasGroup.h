@@ -43,6 +43,7 @@ class CanvasGroup : public Component {
   static bool EffectiveInteractable(const SceneNode& node);
 
  private:
+  friend struct UiTypes;  // registers the editor-set fields with the content registry
   float _alpha = 1.0f;
   bool _blocksRaycasts = true;
   bool _interactable = true;

@@ -31,6 +31,7 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on) { _raycastTarget = on; }
 
  private:
+  friend struct UiTypes;  // registers the editor-set fields with the content registry
   Color _color = Color::White();
   Color _additiveColor = Color::Clear();
   bool _raycastTarget = true;

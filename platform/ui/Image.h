@@ -75,6 +75,7 @@ class Image : public Graphic {
   bool IsFilledAt(Vector2 uv) const;
 
  private:
+  friend struct UiTypes;  // registers the editor-set fields with the content registry
   std::shared_ptr<const Sprite> _sprite;
   ImageType _type = ImageType::Simple;
   FillMethod _fillMethod = FillMethod::Radial360;

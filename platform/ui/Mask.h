@@ -20,6 +20,7 @@ class Mask : public Component {
   void SetShowMaskGraphic(bool on) { _showMaskGraphic = on; }
 
  private:
+  friend struct UiTypes;  // registers the editor-set fields with the content registry
   bool _rectangular = true;
   bool _showMaskGraphic = true;
 };

@@ -80,6 +80,7 @@ class TextLabel : public Graphic {
   static std::vector<TextRun> ParseRuns(std::string_view text);
 
  private:
+  friend struct UiTypes;  // registers the editor-set fields with the content registry
   std::string _text;
   float _fontSize = 36.0f;
   TextAlignment _alignment = TextAlignment::TopLeft;

@@ -1,0 +1,103 @@
+#include "app/CommandLine.h"
+
+#include "core/GameInfo.h"
+
+#include <CLI/CLI.hpp>
+
+#include <map>
+
+namespace Vexalo::App {
+namespace {
+
+// A validator whose failure text says what was expected, e.g. "--frames: "ten" is not a whole number
+// of frames (0 or more)".
+CLI::Validator Expect(std::string what, std::function<bool(const std::string&)> good) {
+  return CLI::Validator(
+      [what, good](std::string& value) -> std::string {
+        return good(value) ? std::string() : "\"" + value + "\" is not " + what;
+      },
+      "", "");
+}
+
+bool IsWholeNumber(const std::string& text, long long min, long long max) {
+  try {
+    std::size_t used = 0;
+    const long long value = std::stoll(text, &used);
+    return used == text.size() && value >= min && value <= max;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool IsNumberIn(const std::string& text, double min, double max) {
+  try {
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    return used == text.size() && value >= min && value <= max;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) {
+  Options options;
+  CLI::App app(std::string(GameName()) + ": a puzzle game", "vexalo");
+  app.set_version_flag("--version", std::string(GameName()) + " " + std::string(GameVersion()));
+
+  app.add_option("--data-dir", options.DataDir, "folder for saved progress and settings (default: $XDG_DATA_HOME/vexalo)");
+  app.add_option("--lang", options.Language, "language name of the translation to use, e.g. English");
+  app.add_flag("--dev", options.Development, "development build: debug buttons and developer switches");
+  app.add_option("--seed", options.Seed, "seed of the random source (default: from the clock)")
+      ->check(Expect("a whole number 0 or more", [](const std::string& v) {
+        return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos && v.size() <= 19;
+      }));
+  app.add_flag("--headless", options.Headless, "run without a window or sound device");
+  app.add_option("--script", options.Script, "script of input and expectations to play (headless or windowed)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--frames", options.Frames, "stop after this many frames")->check(Expect("a whole number of frames (0 or more)",
+                      [](const std::string& v) { return IsWholeNumber(v, 0, 1'000'000'000'000LL); }));
+  app.add_option("--frame-time", options.FrameTime, "seconds per frame in headless runs (default 1/60)")
+      ->check(Expect("a number of seconds above 0 and at most 10",
+                     [](const std::string& v) { return IsNumberIn(v, 1e-6, 10.0); }));
+  app.add_option("--screenshot-dir", options.ScreenshotDir, "where the script's screenshots go");
+  const std::map<std::string, AdPolicy> policies{{"reward", AdPolicy::Reward},
+                                                 {"no-reward", AdPolicy::NoReward},
+                                                 {"unavailable", AdPolicy::Unavailable},
+                                                 {"fail", AdPolicy::Fail}};
+  app.add_option("--ads", options.Ads, "how simulated adverts end in headless runs: reward, no-reward, unavailable, fail")
+      ->transform(CLI::Validator(
+          [policies](std::string& value) -> std::string {
+            const auto policy = policies.find(value);
+            if (policy == policies.end()) return "\"" + value + "\" is not one of reward, no-reward, unavailable, fail";
+            value = std::to_string(static_cast<int>(policy->second));
+            return {};
+          },
+          "", ""));
+  app.add_option("--remote-config", options.RemoteConfig, "JSON file of remote configuration values")
+      ->check(CLI::ExistingFile);
+  app.add_option("--api-level", options.ApiLevel, "the device API level to report")->check(Expect("an API level from 1 to 1000", [](const std::string& v) { return IsWholeNumber(v, 1, 1000); }));
+  std::vector<std::string> checkPaths;
+  auto* check = app.add_option("--check-content", checkPaths, "check the content files (all of content/, or these) and exit")
+                    ->expected(0, -1);
+  app.add_option("--dump-graph", options.DumpGraph, "print a level's behaviour graph with its descriptions and exit")
+      ->check(CLI::ExistingFile);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return Exit{0, app.help()};
+  } catch (const CLI::CallForVersion&) {
+    return Exit{0, std::string(GameName()) + " " + std::string(GameVersion()) + "\n"};
+  } catch (const CLI::ParseError& error) {
+    return Exit{2, "vexalo: " + std::string(error.what()) + "\n"};
+  }
+  if (check->count() > 0) {
+    std::erase_if(checkPaths, [](const std::string& path) { return path.empty(); });
+    options.CheckContent = checkPaths;
+  }
+  return options;
+}
+
+}  // namespace Vexalo::App

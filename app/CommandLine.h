@@ -1,0 +1,43 @@
+// The vexalo command line. Parse turns argv into Options, or into an exit: help and version texts
+// (exit 0) or a one-line error naming the bad option (exit 2).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Vexalo::App {
+
+/// How the simulated ad service answers in headless runs.
+enum class AdPolicy { Reward, NoReward, Unavailable, Fail };
+
+struct Options {
+  std::optional<std::filesystem::path> DataDir;
+  std::string Language;  // empty: the content's default language
+  bool Development = false;
+  std::optional<std::uint64_t> Seed;
+  bool Headless = false;
+  std::optional<std::filesystem::path> Script;
+  std::optional<std::int64_t> Frames;
+  double FrameTime = 1.0 / 60.0;
+  std::optional<std::filesystem::path> ScreenshotDir;
+  AdPolicy Ads = AdPolicy::Reward;
+  std::optional<std::filesystem::path> RemoteConfig;
+  std::optional<int> ApiLevel;
+  /// Present when --check-content was given; the paths may be empty (all of content/).
+  std::optional<std::vector<std::string>> CheckContent;
+  std::optional<std::filesystem::path> DumpGraph;
+};
+
+/// What to do instead of running: print `Text` to standard output (code 0) or standard error.
+struct Exit {
+  int Code = 0;
+  std::string Text;
+};
+
+std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace Vexalo::App

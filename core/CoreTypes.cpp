@@ -1,0 +1,87 @@
+#include "core/CoreTypes.h"
+
+#include "core/DebugPanelButton.h"
+#include "core/DestroyGameLevel.h"
+#include "core/GameEvents.h"
+#include "core/GameSettings.h"
+#include "core/Level.h"
+#include "core/LevelComponent.h"
+#include "core/LevelCounter.h"
+#include "core/LevelIdCounter.h"
+#include "core/LevelManager.h"
+#include "core/NextLevelButton.h"
+#include "core/NoMoreLevelsOkButton.h"
+#include "core/PlayLevelButton.h"
+#include "core/RestartLevel.h"
+#include "core/ShowDebugRestartLevelButton.h"
+#include "platform/content/Registry.h"
+#include "platform/content/SceneTypes.h"
+#include "platform/services/ServiceTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "ui/ScreenTypes.h"
+
+namespace Vexalo {
+
+/// Reaches the private editor-set fields of the core's types.
+struct CoreTypes {
+  static void Register(Engine::Registry& registry) {
+    registry.Record<Vexalo::HammersPerLevel>("HammersPerLevel")
+        .Field("LevelFrom", &HammersPerLevel::LevelFrom)
+        .Field("LevelTo", &HammersPerLevel::LevelTo)
+        .Field("Hammers", &HammersPerLevel::Hammers);
+    registry.Asset<AdSettings>("AdSettings")
+        .Field("_interstitialTimer", &AdSettings::_interstitialTimer)
+        .Field("_levelNumber", &AdSettings::_levelNumber);
+    registry.Asset<GameSettings>("GameSettings")
+        .Field("_initCoins", &GameSettings::_initCoins)
+        .Field("_showRateUsLevel", &GameSettings::_showRateUsLevel)
+        .Field("_baseRewardedAmount", &GameSettings::_baseRewardedAmount)
+        .Field("_winLevelRewardedAmount", &GameSettings::_winLevelRewardedAmount)
+        .Field("_restartCost", &GameSettings::_restartCost)
+        .Field("_tipCost", &GameSettings::_tipCost)
+        .Field("_skipLevelCost", &GameSettings::_skipLevelCost)
+        .Field("_hammersPerLevel", &GameSettings::_hammersPerLevel)
+        .Field("_adSettings", &GameSettings::_adSettings);
+    registry.Asset<Level>("Level")
+        .Field("_id", &Level::_id)
+        .Field("_levelComponent", &Level::_levelComponent)
+        .Field("_target", &Level::_target)
+        .Field("_hints", &Level::_hints);
+
+    registry.Component<GameEvents>("GameEvents");
+    registry.Component<LevelComponent>("LevelComponent")
+        .Field("_canvas", &LevelComponent::_canvas)
+        .Field("_levelQuestion", &LevelComponent::_levelQuestion);
+    registry.Component<LevelManager>("LevelManager")
+        .Field("_levels", &LevelManager::_levels)
+        .Field("_camera", &LevelManager::_camera);
+    registry.Component<PlayLevelButton>("PlayLevelButton").Method("OnClick", &PlayLevelButton::OnClick);
+    registry.Component<NextLevelButton>("NextLevelButton")
+        .Field("_showRateUs", &NextLevelButton::_showRateUs)
+        .Method("OnClick", &NextLevelButton::OnClick);
+    registry.Component<RestartLevel>("RestartLevel").Method("OnClick", &RestartLevel::OnClick);
+    registry.Component<ShowDebugRestartLevelButton>("ShowDebugRestartLevelButton")
+        .Field("_button", &ShowDebugRestartLevelButton::_button);
+    registry.Component<NoMoreLevelsOkButton>("NoMoreLevelsOkButton")
+        .Field("_panel", &NoMoreLevelsOkButton::_panel)
+        .Method("OnClick", &NoMoreLevelsOkButton::OnClick);
+    registry.Component<DestroyGameLevel>("DestroyGameLevel").Method("DestroyLevel", &DestroyGameLevel::DestroyLevel);
+    registry.Component<LevelCounter>("LevelCounter").Field("_text", &LevelCounter::_text);
+    registry.Component<LevelIdCounter>("LevelIdCounter").Field("_text", &LevelIdCounter::_text);
+    registry.Component<DebugPanelButton>("DebugPanelButton")
+        .Field("_button", &DebugPanelButton::_button)
+        .Method("ShowDebugPanel", &DebugPanelButton::ShowDebugPanel);
+  }
+};
+
+void RegisterCoreTypes(Engine::Registry& registry) { CoreTypes::Register(registry); }
+
+void RegisterGameTypes(Engine::Registry& registry) {
+  Engine::RegisterSceneTypes(registry);
+  Engine::RegisterUiTypes(registry);
+  Engine::RegisterServiceTypes(registry);
+  Modules::UI::RegisterScreenTypes(registry);
+  RegisterCoreTypes(registry);
+}
+
+}  // namespace Vexalo

@@ -1,0 +1,81 @@
+#include "core/GameEvents.h"
+
+#include "persistence/Saves.h"
+#include "platform/scene/World.h"
+#include "ui/DataProvider.h"
+#include "ui/UI.h"
+
+namespace Vexalo {
+
+using Modules::UI::PanelId;
+using Modules::UI::UI;
+
+void GameEvents::Awake() {
+  if (_instance && _instance.Get() != this) {
+    GetWorld().Destroy(Node());
+    return;
+  }
+  _instance = this;
+  OnMainMenu.Add(this, &GameEvents::MainMenu);
+  OnPlayLevel.Add(this, &GameEvents::PlayLevel);
+  OnRestartLevel.Add(this, &GameEvents::RestartLevel);
+  OnLevelComplete.Add(this, &GameEvents::LevelComplete);
+  OnLevelStart.Add(this, &GameEvents::LevelStart);
+  OnNoMoreLevelsAvailable.Add(this, &GameEvents::NoMoreLevelsAvailable);
+  OnNeedMoreCoins.Add(this, &GameEvents::NeedMoreCoins);
+  _subscribed = true;
+}
+
+void GameEvents::OnDestroy() {
+  if (_subscribed) {
+    OnMainMenu.Remove(this, &GameEvents::MainMenu);
+    OnPlayLevel.Remove(this, &GameEvents::PlayLevel);
+    OnRestartLevel.Remove(this, &GameEvents::RestartLevel);
+    OnLevelComplete.Remove(this, &GameEvents::LevelComplete);
+    OnLevelStart.Remove(this, &GameEvents::LevelStart);
+    OnNoMoreLevelsAvailable.Remove(this, &GameEvents::NoMoreLevelsAvailable);
+    OnNeedMoreCoins.Remove(this, &GameEvents::NeedMoreCoins);
+  }
+  if (_instance.Get() == this) _instance = nullptr;
+}
+
+void GameEvents::MainMenu() {
+  if (UI* ui = UI::Instance()) ui->Open(PanelId::MainMenu, nullptr);
+  OnDestroyLevel.Raise();
+}
+
+void GameEvents::PlayLevel() {
+  OnLoadLevel.Raise();
+  // The interstitial for the level start is asked for here, after the load, once the game system
+  // holds an advertising adapter; until then there is nothing to ask.
+}
+
+void GameEvents::RestartLevel() { OnLoadLevel.Raise(); }
+
+void GameEvents::LevelStart(LevelInfoPtr info) {
+  if (UI* ui = UI::Instance()) {
+    const Modules::UI::DataProvider data = Modules::UI::DataProvider::Of(std::move(info));
+    ui->Open(PanelId::GameScreen, &data);
+  }
+}
+
+void GameEvents::LevelComplete(LevelInfoPtr info) {
+  Saves::LevelComplete().Add(1);
+  if (info && info->SkipLevel) {
+    OnPlayLevel.Raise();
+    return;
+  }
+  if (UI* ui = UI::Instance()) ui->Open(PanelId::LevelWin, nullptr);
+  // The music fade-in, the win sound and its vibration play here once the sound and vibration
+  // systems are in the scene.
+}
+
+void GameEvents::NoMoreLevelsAvailable() {
+  if (UI* ui = UI::Instance()) ui->CreateSinglePanel(PanelId::NoMoreLevels, nullptr);
+}
+
+void GameEvents::NeedMoreCoins() {
+  if (UI* ui = UI::Instance()) ui->CreateSinglePanel(PanelId::NeedMoreCoins, nullptr);
+}
+
+}  // namespace Vexalo

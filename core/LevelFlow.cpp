@@ -1,0 +1,73 @@
+// The small button and label components of the level flow.
+#include "core/DebugPanelButton.h"
+#include "core/DestroyGameLevel.h"
+#include "core/GameEvents.h"
+#include "core/GameSystem.h"
+#include "core/LevelCounter.h"
+#include "core/NextLevelButton.h"
+#include "core/NoMoreLevelsOkButton.h"
+#include "core/PlayLevelButton.h"
+#include "core/RestartLevel.h"
+#include "core/ShowDebugRestartLevelButton.h"
+#include "persistence/Saves.h"
+#include "platform/scene/World.h"
+#include "ui/UI.h"
+
+#include <string>
+
+namespace Vexalo {
+namespace {
+// Raises a hub event when a hub is registered.
+template <typename... Args>
+void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
+  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
+}
+}  // namespace
+
+void PlayLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnPlayLevel); }
+
+void NextLevelButton::OnClick() {
+  RaiseOnHub(&GameEvents::OnPlayLevel);
+  const GameSettings* settings = GameSystem::Instance().GameSettings();
+  if (_showRateUs && settings && Saves::LevelComplete().Value() == settings->ShowRateUsLevel())
+    if (auto* ui = Modules::UI::UI::Instance()) ui->Open(Modules::UI::PanelId::RateUs, nullptr);
+}
+
+void RestartLevel::OnClick() {
+  Saves::LevelComplete().Add(-1);
+  RaiseOnHub(&GameEvents::OnPlayLevel);
+}
+
+void ShowDebugRestartLevelButton::OnEnable() {
+  if (_button) _button->SetActive(GetWorld().IsDevelopmentBuild());
+}
+
+void NoMoreLevelsOkButton::OnClick() {
+  RaiseOnHub(&GameEvents::OnMainMenu);
+  if (_panel) GetWorld().Destroy(*_panel);
+}
+
+void DestroyGameLevel::DestroyLevel() { RaiseOnHub(&GameEvents::OnDestroyLevel); }
+
+void LevelCounter::Start() {
+  Refresh();
+  if (GameEvents* hub = GameEvents::Instance()) {
+    hub->OnLevelStart.Add(this, &LevelCounter::Refresh);
+    _subscribed = true;
+  }
+}
+
+void LevelCounter::OnDestroy() {
+  if (GameEvents* hub = GameEvents::Instance(); hub && _subscribed)
+    hub->OnLevelStart.Remove(this, &LevelCounter::Refresh);
+}
+
+void LevelCounter::Refresh(LevelInfoPtr) {
+  if (_text) _text->SetText("Level " + std::to_string(Saves::LevelComplete().Value() + 1));
+}
+
+void DebugPanelButton::Start() {
+  if (_button && _button->ActiveSelf()) _button->SetActive(false);
+}
+
+}  // namespace Vexalo

@@ -1,0 +1,123 @@
+#include "persistence/LocationSaveDataRecord.h"
+
+#include <fmt/format.h>
+
+namespace Vexalo {
+namespace {
+
+using namespace Engine::Nrbf;
+
+constexpr std::string_view ListClassPrefix = "System.Collections.Generic.List`1";
+
+std::string ListClassName(std::string_view library) {
+  return fmt::format("{}[[{}, {}]]", ListClassPrefix, NrbfRecord<LocationSaveData>::EntityClassName, library);
+}
+
+/// The capacity of a list after `count` Adds from empty: 0, then 4, doubling when full.
+std::size_t ListCapacity(std::size_t count) {
+  if (count == 0) return 0;
+  std::size_t capacity = 4;
+  while (capacity < count) capacity *= 2;
+  return capacity;
+}
+
+/// What kind of object a value is, for error messages.
+std::string Describe(const Document& document, const Value& value) {
+  if (value.IsNull()) return "null";
+  if (value.Kind == ValueKind::Primitive) return "a primitive";
+  if (const auto* instance = document.ClassAt(value)) return "a " + instance->Name;
+  if (document.StringAt(value)) return "a string";
+  return document.ArrayAt(value) ? "an array" : "a reference to no object";
+}
+
+}  // namespace
+
+Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record) {
+  const std::string library(GameLibraryName);
+  const std::string entityClass(EntityClassName);
+  const auto count = static_cast<std::int32_t>(record.Data.size());
+  Document document;
+  document.Objects.reserve(record.Data.size() + 4);  // the entries, the array, the list, the Id, the root
+
+  std::vector<Value> items(ListCapacity(record.Data.size()), Value::Null());
+  for (std::size_t i = 0; i < record.Data.size(); ++i) {
+    items[i] = document.Add(
+        ClassObject{entityClass,
+                    library,
+                    {{"Level", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(record.Data[i].Level)},
+                     {"EntityId", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(record.Data[i].EntityId)}}});
+  }
+  const auto capacity = static_cast<std::int32_t>(items.size());
+  const Value array = document.Add(
+      ArrayObject{ArrayShape::Single, {capacity}, {}, TypeInfo::Class(entityClass, library), std::move(items)});
+  const std::string listClass = ListClassName(library);
+  const Value list = document.Add(ClassObject{listClass,
+                                              std::nullopt,
+                                              {{"_items", TypeInfo::Class(entityClass + "[]", library), array},
+                                               {"_size", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)},
+                                               {"_version", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)}}});
+  const Value id = document.Add(StringObject{record.Id});
+  const Value root =
+      document.Add(ClassObject{std::string(ClassName),
+                               library,
+                               {{"Id", TypeInfo::String(), id}, {"Data", TypeInfo::SystemClass(listClass), list}}});
+  document.Root = static_cast<ObjectIndex>(root.Bits);
+  return document;
+}
+
+std::optional<LocationSaveData> NrbfRecord<LocationSaveData>::FromDocument(const Document& document,
+                                                                           std::string& error) {
+  const auto fail = [&error](std::string message) -> std::optional<LocationSaveData> {
+    error = std::move(message);
+    return std::nullopt;
+  };
+  const Value rootValue = Value::Object(document.Root);
+  const ClassObject* root = document.ClassAt(rootValue);
+  if (root == nullptr || root->Name != ClassName)
+    return fail(fmt::format("the file holds {}, not a {}", Describe(document, rootValue), ClassName));
+  const Member* id = root->Find("Id");
+  const Member* data = root->Find("Data");
+  if (id == nullptr || data == nullptr)
+    return fail(fmt::format("its {} has no {} member", ClassName, id ? "Data" : "Id"));
+
+  LocationSaveData record;
+  if (!id->Content.IsNull()) {
+    const StringObject* text = document.StringAt(id->Content);
+    if (text == nullptr) return fail(fmt::format("its Id is {}, not a string", Describe(document, id->Content)));
+    record.Id = text->Text;
+  }
+  if (data->Content.IsNull()) return record;
+
+  const ClassObject* list = document.ClassAt(data->Content);
+  if (list == nullptr || !list->Name.starts_with(ListClassPrefix))
+    return fail(fmt::format("its Data is {}, not a list", Describe(document, data->Content)));
+  const Member* items = list->Find("_items");
+  const Member* size = list->Find("_size");
+  if (items == nullptr || size == nullptr) return fail("its Data list has no _items or no _size");
+  const std::optional<std::int32_t> count = size->Content.AsInt32();
+  if (!count || *count < 0) return fail("its Data list's _size is not a count");
+  const ArrayObject* array = document.ArrayAt(items->Content);
+  if (!items->Content.IsNull() && (array == nullptr || array->Lengths.size() != 1))
+    return fail(fmt::format("its Data list's _items is {}, not an array", Describe(document, items->Content)));
+  const std::size_t slots = array ? array->Elements.size() : 0;
+  if (static_cast<std::size_t>(*count) > slots)
+    return fail(fmt::format("its Data list counts {} entries but has room for {}", *count, slots));
+
+  record.Data.reserve(static_cast<std::size_t>(*count));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(*count); ++i) {
+    const ClassObject* entry = document.ClassAt(array->Elements[i]);
+    if (entry == nullptr || entry->Name != EntityClassName)
+      return fail(fmt::format("entry {} of its Data list is {}, not a {}", i, Describe(document, array->Elements[i]),
+                              EntityClassName));
+    const Member* level = entry->Find("Level");
+    const Member* entityId = entry->Find("EntityId");
+    const auto levelValue = level ? level->Content.AsInt32() : std::nullopt;
+    const auto entityIdValue = entityId ? entityId->Content.AsInt32() : std::nullopt;
+    if (!levelValue || !entityIdValue)
+      return fail(fmt::format("entry {} of its Data list has no 32-bit Level and EntityId", i));
+    record.Data.push_back(EntitySaveData{*levelValue, *entityIdValue});
+  }
+  return record;
+}
+
+}  // namespace Vexalo

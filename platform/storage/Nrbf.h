@@ -1,0 +1,197 @@
+// MS-NRBF, the binary format of the .NET object serializer: a model of a decoded object graph, a
+// reader that decodes a stream into it and a writer that encodes it the way the standard .NET binary
+// serializer does.
+//
+// Contents:
+//   - PrimitiveType, BinaryType, ArrayShape: the format's enumerations, with their values on disk.
+//   - TypeInfo: the declared type of a class member or of an array's elements.
+//   - Value: null, a primitive, or a reference to an object of the document.
+//   - ClassObject, StringObject, ArrayObject, Object: what a stream holds.
+//   - Document: every object of a stream and which one is the root.
+//   - Read: bytes to Document. Every length and count is checked against the bytes left and against
+//     fixed limits, so a damaged or hostile stream gives an error message, never a crash, a hang or
+//     a huge allocation. Reading stops at the end record; bytes after it are ignored.
+//   - Write: Document to bytes, with the records, object ids and order of the .NET serializer, so a
+//     stream that serializer wrote is reproduced byte for byte.
+//
+// Record kinds read: serialization header, library, class with id, system class with members (with
+// and without types), class with members (with and without types), string, binary array, single
+// arrays of primitives, objects and strings, typed primitive member, member reference, null, null
+// runs (up to 255 and longer), end. Method call and return records are refused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Engine::Nrbf {
+
+/// Primitive types with their codes on disk. The codes 17 (Null) and 18 (String) only occur in
+/// method-call records, which are not read.
+enum class PrimitiveType : std::uint8_t {
+  Boolean = 1,
+  Byte = 2,
+  Char = 3,
+  Decimal = 5,
+  Double = 6,
+  Int16 = 7,
+  Int32 = 8,
+  Int64 = 9,
+  SByte = 10,
+  Single = 11,
+  TimeSpan = 12,
+  DateTime = 13,
+  UInt16 = 14,
+  UInt32 = 15,
+  UInt64 = 16,
+};
+
+/// The kinds of declared member and element types, with their codes on disk.
+enum class BinaryType : std::uint8_t {
+  Primitive = 0,
+  String = 1,
+  Object = 2,
+  SystemClass = 3,
+  Class = 4,
+  ObjectArray = 5,
+  StringArray = 6,
+  PrimitiveArray = 7,
+};
+
+/// The shapes of a binary array record, with their codes on disk.
+enum class ArrayShape : std::uint8_t {
+  Single = 0,
+  Jagged = 1,
+  Rectangular = 2,
+  SingleOffset = 3,
+  JaggedOffset = 4,
+  RectangularOffset = 5,
+};
+
+/// The declared type of a member or of an array's elements.
+struct TypeInfo {
+  BinaryType Kind = BinaryType::Object;
+  /// For Primitive and PrimitiveArray.
+  PrimitiveType Primitive = PrimitiveType::Int32;
+  /// For SystemClass and Class: the type's full name.
+  std::string ClassName;
+  /// For Class: the full name of the library that holds the type.
+  std::string Library;
+
+  static TypeInfo Of(PrimitiveType primitive) { return {BinaryType::Primitive, primitive, {}, {}}; }
+  static TypeInfo String() { return {BinaryType::String, PrimitiveType::Int32, {}, {}}; }
+  static TypeInfo SystemClass(std::string name) {
+    return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}};
+  }
+  static TypeInfo Class(std::string name, std::string library) {
+    return {BinaryType::Class, PrimitiveType::Int32, std::move(name), std::move(library)};
+  }
+  friend bool operator==(const TypeInfo&, const TypeInfo&) = default;
+};
+
+/// Index of an object in Document::Objects.
+using ObjectIndex = std::uint32_t;
+
+enum class ValueKind : std::uint8_t { Null, Primitive, Object };
+
+/// A member's or an array element's value: null, a primitive, or a reference to an object.
+struct Value {
+  ValueKind Kind = ValueKind::Null;
+  /// For primitives: the type.
+  PrimitiveType Type = PrimitiveType::Int32;
+  /// For primitives: the value's bits as the format stores them, little-endian, zero-extended
+  /// (Boolean: the byte as stored; Char: the code point; Decimal: an index into Document::Decimals).
+  /// For objects: the ObjectIndex.
+  std::uint64_t Bits = 0;
+
+  static Value Null() { return {}; }
+  static Value Of(PrimitiveType type, std::uint64_t bits) { return {ValueKind::Primitive, type, bits}; }
+  static Value Int32(std::int32_t value) { return Of(PrimitiveType::Int32, static_cast<std::uint32_t>(value)); }
+  static Value Object(ObjectIndex index) { return {ValueKind::Object, PrimitiveType::Int32, index}; }
+
+  bool IsNull() const { return Kind == ValueKind::Null; }
+  /// The value when it is an Int32 primitive.
+  std::optional<std::int32_t> AsInt32() const;
+  friend bool operator==(const Value&, const Value&) = default;
+};
+
+struct Member {
+  std::string Name;
+  TypeInfo Type;
+  Value Content;
+};
+
+/// An instance of a class: its type, its library, and its members in the order of the type's fields.
+struct ClassObject {
+  /// The type's full name, e.g. "Vexalo.LocationSaveData".
+  std::string Name;
+  /// The full name of the type's library; empty for a system class (one of the .NET core library).
+  std::optional<std::string> Library;
+  std::vector<Member> Members;
+
+  /// The first member of that name, or null.
+  const Member* Find(std::string_view name) const;
+};
+
+struct StringObject {
+  /// The text as stored: UTF-8, not validated.
+  std::string Text;
+};
+
+/// An array: its shape, its element type and its elements in row-major order.
+struct ArrayObject {
+  ArrayShape Shape = ArrayShape::Single;
+  /// One length per dimension.
+  std::vector<std::int32_t> Lengths;
+  /// One lower bound per dimension for the Offset shapes; empty otherwise.
+  std::vector<std::int32_t> LowerBounds;
+  TypeInfo Element;
+  std::vector<Value> Elements;
+};
+
+using Object = std::variant<ClassObject, StringObject, ArrayObject>;
+
+/// The objects of one stream. Object ids of the stream are not kept: the writer numbers objects the
+/// way the .NET serializer does, in the order it first meets them from the root.
+struct Document {
+  std::vector<Object> Objects;
+  ObjectIndex Root = 0;
+  /// The texts of Decimal primitives, which Value::Bits index.
+  std::vector<std::string> Decimals;
+
+  /// Appends an object; returns a Value that refers to it.
+  Value Add(Object object);
+  /// The class object, string or array a value refers to; null when it is null, a primitive, or
+  /// refers to another kind of object (or to no object at all).
+  const ClassObject* ClassAt(const Value& value) const;
+  const StringObject* StringAt(const Value& value) const;
+  const ArrayObject* ArrayAt(const Value& value) const;
+};
+
+/// The reader's fixed limits. A stream that needs more is refused with an error.
+/// Members and array slots together.
+inline constexpr std::size_t MaxValues = std::size_t{1} << 20;
+/// Objects written inside objects.
+inline constexpr int MaxDepth = 64;
+/// Text that objects copy from earlier records instead of the stream: the member names and types of
+/// their class (for each object that reuses a class record) and library names. A short record can
+/// ask for a long name again, so this is bounded on its own.
+inline constexpr std::size_t MaxCopiedTextBytes = std::size_t{64} << 20;
+
+/// Decodes one stream. On failure returns nothing and sets `error` to a message that names the byte
+/// offset and what was wrong there. The bytes after the end record are not looked at.
+std::optional<Document> Read(std::string_view bytes, std::string& error);
+
+/// Encodes a document as the .NET binary serializer encodes the same object graph: a header naming
+/// object 1 as the root, a library record before the first record that needs it, each class's member
+/// names and types once (later objects of the class refer to them), strings inline at their first
+/// use, other objects by reference and written after their referrer, breadth first, null runs in
+/// arrays folded into one record, and the end record. Only objects reachable from the root are
+/// written. Throws std::invalid_argument for a document that is not well formed (an index out of
+/// range, a value that does not fit its declared type, array lengths that do not match the elements).
+std::string Write(const Document& document);
+
+}  // namespace Engine::Nrbf

@@ -1,0 +1,479 @@
+// The MS-NRBF reader: one pass over the records, building the document with the stream's own object
+// ids in the references, then one pass that turns those ids into object indices. Every read checks
+// the bytes left first; every count is checked against the bytes left or against MaxValues before
+// anything is allocated for it; text that objects copy from earlier records is bounded by
+// MaxCopiedTextBytes; nesting is bounded by MaxDepth. A fault anywhere ends the read with a message
+// naming the byte offset.
+#include "platform/storage/Nrbf.h"
+#include "platform/storage/NrbfRecords.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <new>
+#include <unordered_map>
+
+namespace Engine::Nrbf {
+namespace {
+
+using Records::RecordType;
+
+constexpr std::size_t NoOffset = std::numeric_limits<std::size_t>::max();
+
+struct Fault {
+  std::size_t Offset;
+  std::string Message;
+};
+
+/// The member names and types of a class record, which later ClassWithId records reuse.
+struct ClassMetadata {
+  std::string Name;
+  std::optional<std::string> Library;
+  std::vector<std::string> Names;
+  std::vector<TypeInfo> Types;
+  /// The bytes of text each object of the class copies from here.
+  std::size_t TextBytes = 0;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+
+  Document Run() {
+    const std::int32_t rootId = ReadHeader();
+    for (;;) {
+      if (Left() == 0) Fail("the stream ends before its end record");
+      const std::uint8_t type = Byte("a record type");
+      if (type == Code(RecordType::MessageEnd)) break;
+      if (type == Code(RecordType::BinaryLibrary)) {
+        ReadLibrary();
+        continue;
+      }
+      if (!IsObjectRecord(type)) Fail(fmt::format("a record of type {} cannot stand at the top level", type));
+      ReadObject(type, 0);
+    }
+    ResolveReferences();
+    const auto root = _objects.find(rootId);
+    if (root == _objects.end())
+      throw Fault{NoOffset,
+                  fmt::format("the header names object {} as the root, but the stream has no such object", rootId)};
+    _document.Root = root->second;
+    return std::move(_document);
+  }
+
+ private:
+  static constexpr std::uint8_t Code(RecordType type) { return static_cast<std::uint8_t>(type); }
+
+  static bool IsObjectRecord(std::uint8_t type) {
+    switch (static_cast<RecordType>(type)) {
+      case RecordType::ClassWithId:
+      case RecordType::SystemClassWithMembers:
+      case RecordType::ClassWithMembers:
+      case RecordType::SystemClassWithMembersAndTypes:
+      case RecordType::ClassWithMembersAndTypes:
+      case RecordType::BinaryObjectString:
+      case RecordType::BinaryArray:
+      case RecordType::ArraySinglePrimitive:
+      case RecordType::ArraySingleObject:
+      case RecordType::ArraySingleString:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // --- bytes ---
+
+  /// Fails at the start of the field read last.
+  [[noreturn]] void Fail(std::string message) const { throw Fault{_at, std::move(message)}; }
+
+  std::size_t Left() const { return _bytes.size() - _pos; }
+
+  void Need(std::size_t count, std::string_view what) const {
+    if (count > Left()) Fail(fmt::format("the stream ends inside {} ({} bytes needed, {} left)", what, count, Left()));
+  }
+
+  std::uint8_t Byte(std::string_view what) {
+    _at = _pos;
+    Need(1, what);
+    return static_cast<std::uint8_t>(_bytes[_pos++]);
+  }
+
+  std::uint64_t LittleEndian(int size, std::string_view what) {
+    _at = _pos;
+    Need(static_cast<std::size_t>(size), what);
+    std::uint64_t bits = 0;
+    for (int i = 0; i < size; ++i) bits |= std::uint64_t{static_cast<std::uint8_t>(_bytes[_pos++])} << (8 * i);
+    return bits;
+  }
+
+  std::int32_t Int32(std::string_view what) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(LittleEndian(4, what)));
+  }
+
+  std::int32_t Count(std::string_view what) {
+    const std::int32_t count = Int32(what);
+    if (count < 0) Fail(fmt::format("{} is negative ({})", what, count));
+    return count;
+  }
+
+  /// A length-prefixed string: a length of one to five bytes, seven bits each, then UTF-8 bytes.
+  std::string String(std::string_view what) {
+    const std::size_t start = _pos;
+    std::uint32_t length = 0;
+    for (int i = 0;; ++i) {
+      const std::uint8_t part = Byte(what);
+      if (i == 4 && (part & 0xF8) != 0) Fail(fmt::format("the length of {} is out of range", what));
+      length |= std::uint32_t{part & 0x7Fu} << (7 * i);
+      if ((part & 0x80) == 0) break;
+    }
+    _at = start;
+    Need(length, what);
+    std::string text(_bytes.substr(_pos, length));
+    _pos += length;
+    return text;
+  }
+
+  PrimitiveType PrimitiveCode(std::string_view what) {
+    const std::uint8_t code = Byte(what);
+    if (!Records::IsPrimitiveType(code)) Fail(fmt::format("{} names the unknown primitive type {}", what, code));
+    return static_cast<PrimitiveType>(code);
+  }
+
+  Value Primitive(PrimitiveType type) {
+    switch (type) {
+      case PrimitiveType::Char:
+        return Value::Of(type, Char());
+      case PrimitiveType::Decimal:
+        _document.Decimals.push_back(String("a Decimal"));
+        return Value::Of(type, _document.Decimals.size() - 1);
+      default:
+        return Value::Of(type, LittleEndian(Records::FixedSize(type), "a primitive value"));
+    }
+  }
+
+  /// A Char: one UTF-16 code unit, stored as one to three UTF-8 bytes in the shortest form.
+  std::uint32_t Char() {
+    const std::size_t start = _pos;
+    const std::uint8_t lead = Byte("a Char");
+    if (lead < 0x80) return lead;
+    int following = 0;
+    std::uint32_t point = 0, smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+      following = 1, point = lead & 0x1Fu, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      following = 2, point = lead & 0x0Fu, smallest = 0x800;
+    } else {
+      Fail("a Char is not a UTF-8 character of one to three bytes");
+    }
+    for (int i = 0; i < following; ++i) {
+      const std::uint8_t next = Byte("a Char");
+      if ((next & 0xC0) != 0x80) Fail("a Char is not a UTF-8 character of one to three bytes");
+      point = (point << 6) | (next & 0x3Fu);
+    }
+    _at = start;
+    if (point < smallest) Fail("a Char is not in the shortest UTF-8 form");
+    return point;
+  }
+
+  /// Accounts for text copied from an earlier record rather than read from the stream, which a few
+  /// bytes can ask for again and again.
+  void CountCopiedText(std::size_t bytes) {
+    if (bytes > MaxCopiedTextBytes - _copiedText)
+      Fail(fmt::format("the stream repeats more than {} bytes of names, more than this reader accepts",
+                       MaxCopiedTextBytes));
+    _copiedText += bytes;
+  }
+
+  void CountValues(std::size_t count) {
+    if (count > MaxValues - _values)
+      Fail(fmt::format("the stream holds more than {} members and array elements, more than this reader accepts",
+                       MaxValues));
+    _values += count;
+  }
+
+  // --- records ---
+
+  std::int32_t ReadHeader() {
+    if (Byte("the serialization header") != Code(RecordType::SerializedStreamHeader))
+      Fail("this is not an MS-NRBF stream: it does not begin with a serialization header");
+    const std::int32_t rootId = Int32("the serialization header");
+    Int32("the serialization header");  // the header id, which only method calls use
+    const std::int32_t major = Int32("the serialization header");
+    const std::int32_t minor = Int32("the serialization header");
+    if (major != 1 || minor != 0)
+      Fail(fmt::format("the stream has format version {}.{}; only 1.0 is read", major, minor));
+    return rootId;
+  }
+
+  void ReadLibrary() {
+    const std::int32_t id = Int32("a library record");
+    std::string name = String("a library name");
+    if (!_libraries.emplace(id, std::move(name)).second) Fail(fmt::format("library id {} is used twice", id));
+  }
+
+  const std::string& Library(std::int32_t id) {
+    const auto found = _libraries.find(id);
+    if (found == _libraries.end()) Fail(fmt::format("a record names library {}, which has not appeared before it", id));
+    CountCopiedText(found->second.size());
+    return found->second;
+  }
+
+  /// Reads the object record whose type byte was just read; returns the object's stream id.
+  std::int32_t ReadObject(std::uint8_t type, int depth) {
+    if (depth > MaxDepth) Fail(fmt::format("objects are nested more than {} deep", MaxDepth));
+    switch (static_cast<RecordType>(type)) {
+      case RecordType::BinaryObjectString: {
+        const std::int32_t id = Int32("a string record");
+        Register(id, StringObject{String("a string")});
+        return id;
+      }
+      case RecordType::BinaryArray:
+        return ReadBinaryArray(depth);
+      case RecordType::ArraySinglePrimitive:
+      case RecordType::ArraySingleObject:
+      case RecordType::ArraySingleString:
+        return ReadSingleArray(static_cast<RecordType>(type), depth);
+      default:
+        return ReadClass(static_cast<RecordType>(type), depth);
+    }
+  }
+
+  std::int32_t ReadClass(RecordType type, int depth) {
+    std::int32_t id = 0;
+    const ClassMetadata* metadata = nullptr;
+    if (type == RecordType::ClassWithId) {
+      id = Int32("a class record");
+      const std::int32_t metadataId = Int32("a class record");
+      const auto found = _classes.find(metadataId);
+      if (found == _classes.end())
+        Fail(fmt::format("a class record refers to the member names of object {}, which has not appeared before it",
+                         metadataId));
+      metadata = &found->second;
+      CountCopiedText(metadata->TextBytes);
+    } else {
+      ClassMetadata read;
+      id = Int32("a class record");
+      read.Name = String("a class name");
+      const std::int32_t count = Count("the member count");
+      if (static_cast<std::size_t>(count) > Left())
+        Fail(fmt::format("the member count {} is larger than the stream", count));
+      read.Names.reserve(static_cast<std::size_t>(count));
+      for (std::int32_t i = 0; i < count; ++i) read.Names.push_back(String("a member name"));
+      const bool typed =
+          type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
+      if (typed)
+        read.Types = ReadTypes(static_cast<std::size_t>(count));
+      else
+        read.Types.assign(static_cast<std::size_t>(count), TypeInfo{});  // untyped: every value is a record
+      if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
+        read.Library = Library(Int32("a class record"));
+      read.TextBytes = read.Name.size() + (read.Library ? read.Library->size() : 0);
+      for (std::size_t i = 0; i < read.Names.size(); ++i)
+        read.TextBytes += read.Names[i].size() + read.Types[i].ClassName.size() + read.Types[i].Library.size();
+      const auto [slot, added] = _classes.emplace(id, std::move(read));
+      if (!added) Fail(fmt::format("object id {} is used twice", id));
+      metadata = &slot->second;
+    }
+    ClassObject object{metadata->Name, metadata->Library, {}};
+    CountValues(metadata->Names.size());
+    object.Members.reserve(metadata->Names.size());
+    for (std::size_t i = 0; i < metadata->Names.size(); ++i) {
+      // `metadata` stays valid while nested records add to _classes: the map's elements do not move.
+      Member member{metadata->Names[i], metadata->Types[i], {}};
+      member.Content = MemberValue(member.Type, depth);
+      object.Members.push_back(std::move(member));
+    }
+    Register(id, std::move(object));
+    return id;
+  }
+
+  std::vector<TypeInfo> ReadTypes(std::size_t count) {
+    Need(count, "the member types");
+    std::vector<TypeInfo> types(count);
+    for (TypeInfo& type : types) {
+      const std::uint8_t code = Byte("the member types");
+      if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+        Fail(fmt::format("unknown member type kind {}", code));
+      type.Kind = static_cast<BinaryType>(code);
+    }
+    for (TypeInfo& type : types) ReadTypeDetails(type);
+    return types;
+  }
+
+  void ReadTypeDetails(TypeInfo& type) {
+    switch (type.Kind) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray:
+        type.Primitive = PrimitiveCode("a member type");
+        break;
+      case BinaryType::SystemClass:
+        type.ClassName = String("a type name");
+        break;
+      case BinaryType::Class:
+        type.ClassName = String("a type name");
+        type.Library = Library(Int32("a type's library"));
+        break;
+      default:
+        break;
+    }
+  }
+
+  Value MemberValue(const TypeInfo& type, int depth) {
+    if (type.Kind == BinaryType::Primitive) return Primitive(type.Primitive);
+    return RecordValue(depth, nullptr);
+  }
+
+  /// A value given by a record: null, a reference, a typed primitive, or an object written in place.
+  /// Inside arrays (`nullRun` given) a run of nulls sets *nullRun to its length.
+  Value RecordValue(int depth, std::size_t* nullRun) {
+    for (;;) {
+      const std::uint8_t type = Byte("a value record");
+      switch (static_cast<RecordType>(type)) {
+        case RecordType::BinaryLibrary:
+          ReadLibrary();
+          continue;
+        case RecordType::ObjectNull:
+          return Value::Null();
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+          if (nullRun == nullptr) Fail("a run of nulls stands outside an array");
+          const std::size_t run = type == Code(RecordType::ObjectNullMultiple256)
+                                      ? Byte("a run of nulls")
+                                      : static_cast<std::size_t>(Count("a run of nulls"));
+          if (run == 0) Fail("a run of nulls is empty");
+          *nullRun = run;
+          return Value::Null();
+        }
+        case RecordType::MemberReference:
+          return Reference(Int32("a member reference"));
+        case RecordType::MemberPrimitiveTyped:
+          return Primitive(PrimitiveCode("a typed primitive"));
+        default:
+          if (!IsObjectRecord(type)) Fail(fmt::format("a record of type {} cannot stand where a value belongs", type));
+          return Reference(ReadObject(type, depth + 1));
+      }
+    }
+  }
+
+  std::int32_t ReadSingleArray(RecordType type, int depth) {
+    const std::int32_t id = Int32("an array record");
+    ArrayObject array;
+    array.Lengths = {Count("the array length")};
+    if (type == RecordType::ArraySinglePrimitive)
+      array.Element = TypeInfo::Of(PrimitiveCode("the array's element type"));
+    else
+      array.Element = type == RecordType::ArraySingleString ? TypeInfo::String() : TypeInfo{};
+    ReadElements(array, static_cast<std::size_t>(array.Lengths[0]), depth);
+    Register(id, std::move(array));
+    return id;
+  }
+
+  std::int32_t ReadBinaryArray(int depth) {
+    const std::int32_t id = Int32("an array record");
+    const std::uint8_t shape = Byte("an array record");
+    if (shape > static_cast<std::uint8_t>(ArrayShape::RectangularOffset))
+      Fail(fmt::format("unknown array shape {}", shape));
+    ArrayObject array;
+    array.Shape = static_cast<ArrayShape>(shape);
+    const std::int32_t rank = Int32("the array rank");
+    const bool oneDimension = array.Shape != ArrayShape::Rectangular && array.Shape != ArrayShape::RectangularOffset;
+    if (rank < 1 || rank > Records::MaxRank || (oneDimension && rank != 1))
+      Fail(fmt::format("an array of shape {} cannot have rank {}", shape, rank));
+    Need(4 * static_cast<std::size_t>(rank), "the array lengths");
+    std::size_t count = 1;
+    for (std::int32_t i = 0; i < rank; ++i) {
+      array.Lengths.push_back(Count("an array length"));
+      count *= static_cast<std::size_t>(array.Lengths.back());  // at most MaxValues * (2^31 - 1): no overflow
+      if (count > MaxValues)
+        Fail(fmt::format("an array of more than {} elements is more than this reader accepts", MaxValues));
+    }
+    if (Records::HasLowerBounds(array.Shape))
+      for (std::int32_t i = 0; i < rank; ++i) array.LowerBounds.push_back(Int32("the array lower bounds"));
+    const std::uint8_t kind = Byte("the array's element type");
+    if (kind > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+      Fail(fmt::format("unknown element type kind {}", kind));
+    array.Element.Kind = static_cast<BinaryType>(kind);
+    ReadTypeDetails(array.Element);
+    ReadElements(array, count, depth);
+    Register(id, std::move(array));
+    return id;
+  }
+
+  void ReadElements(ArrayObject& array, std::size_t count, int depth) {
+    CountValues(count);
+    if (array.Element.Kind == BinaryType::Primitive) {
+      const int size = Records::FixedSize(array.Element.Primitive);
+      Need(count * static_cast<std::size_t>(size > 0 ? size : 1), "the array elements");
+      array.Elements.reserve(count);
+      for (std::size_t i = 0; i < count; ++i) array.Elements.push_back(Primitive(array.Element.Primitive));
+      return;
+    }
+    array.Elements.reserve(count);
+    while (array.Elements.size() < count) {
+      std::size_t run = 0;
+      const Value value = RecordValue(depth, &run);
+      if (run == 0) {
+        array.Elements.push_back(value);
+        continue;
+      }
+      const std::size_t remaining = count - array.Elements.size();
+      if (run > remaining)
+        Fail(fmt::format("a run of {} nulls overruns the {} elements left in the array", run, remaining));
+      array.Elements.insert(array.Elements.end(), run, Value::Null());
+    }
+  }
+
+  // --- objects and references ---
+
+  static Value Reference(std::int32_t id) { return Value::Object(static_cast<std::uint32_t>(id)); }
+
+  void Register(std::int32_t id, Object object) {
+    const auto index = static_cast<ObjectIndex>(_document.Objects.size());
+    if (!_objects.emplace(id, index).second) Fail(fmt::format("object id {} is used twice", id));
+    _document.Objects.push_back(std::move(object));
+  }
+
+  /// Turns the stream ids that references hold into object indices.
+  void ResolveReferences() {
+    const auto resolve = [this](Value& value) {
+      if (value.Kind != ValueKind::Object) return;
+      const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(value.Bits));
+      const auto found = _objects.find(id);
+      if (found == _objects.end())
+        throw Fault{NoOffset, fmt::format("a member refers to object {}, which the stream does not hold", id)};
+      value.Bits = found->second;
+    };
+    for (Object& object : _document.Objects) {
+      if (auto* instance = std::get_if<ClassObject>(&object))
+        for (Member& member : instance->Members) resolve(member.Content);
+      else if (auto* array = std::get_if<ArrayObject>(&object))
+        for (Value& element : array->Elements) resolve(element);
+    }
+  }
+
+  std::string_view _bytes;
+  std::size_t _pos = 0;
+  std::size_t _at = 0;  // where the field read last begins
+  Document _document;
+  std::unordered_map<std::int32_t, ObjectIndex> _objects;  // stream id -> index in the document
+  std::unordered_map<std::int32_t, std::string> _libraries;
+  std::unordered_map<std::int32_t, ClassMetadata> _classes;  // keyed by the id of the object that carried them
+  std::size_t _values = 0;
+  std::size_t _copiedText = 0;
+};
+
+}  // namespace
+
+std::optional<Document> Read(std::string_view bytes, std::string& error) {
+  try {
+    return Reader(bytes).Run();
+  } catch (const Fault& fault) {
+    error = fault.Offset == NoOffset ? fault.Message : fmt::format("at byte {}: {}", fault.Offset, fault.Message);
+  } catch (const std::bad_alloc&) {
+    error = "not enough memory to read the stream";
+  }
+  return std::nullopt;
+}
+
+}  // namespace Engine::Nrbf

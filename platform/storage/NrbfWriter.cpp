@@ -1,0 +1,339 @@
+// The MS-NRBF writer. It follows the .NET binary serializer's order so that what it writes for a
+// graph is what that serializer writes for it:
+// - ids come from one counter shared by objects and libraries, starting at 1 with the root; an
+//   object gets its id when it is first referred to, a library when a record first needs it;
+// - objects wait in a queue and are written one after the other, each after the object that first
+//   referred to it; strings are the exception and are written in place at their first use;
+// - the first object of a class carries the member names and types; later objects of that class
+//   with the same members write only a ClassWithId record naming it;
+// - nulls in an array are folded into runs; null members each get their own record.
+#include "platform/storage/Nrbf.h"
+#include "platform/storage/NrbfRecords.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+namespace Engine::Nrbf {
+namespace {
+
+using Records::RecordType;
+
+class Writer {
+ public:
+  explicit Writer(const Document& document) : _document(document), _ids(document.Objects.size(), 0) {}
+
+  std::string Run() {
+    if (_document.Root >= _document.Objects.size()) Invalid("the root index is out of range");
+    Record(RecordType::SerializedStreamHeader);
+    Int32(1);   // the root's id: the root is the first object numbered
+    Int32(-1);  // no header object
+    Int32(1);   // format version 1.0
+    Int32(0);
+    Number(_document.Root);
+    _queue.push_back(_document.Root);
+    while (!_queue.empty()) {
+      const ObjectIndex index = _queue.front();
+      _queue.pop_front();
+      WriteObject(index);
+    }
+    Record(RecordType::MessageEnd);
+    return std::move(_out);
+  }
+
+ private:
+  [[noreturn]] static void Invalid(const std::string& message) {
+    throw std::invalid_argument("cannot write this MS-NRBF document: " + message);
+  }
+
+  // --- bytes ---
+
+  void Byte(std::uint8_t value) { _out.push_back(static_cast<char>(value)); }
+  void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
+
+  void LittleEndian(std::uint64_t bits, int size) {
+    for (int i = 0; i < size; ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+  }
+
+  void Int32(std::int32_t value) { LittleEndian(static_cast<std::uint32_t>(value), 4); }
+
+  void String(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+      Invalid("a string is too long");
+    auto length = static_cast<std::uint32_t>(text.size());
+    do {
+      const auto part = static_cast<std::uint8_t>(length & 0x7F);
+      length >>= 7;
+      Byte(length != 0 ? (part | 0x80) : part);
+    } while (length != 0);
+    _out.append(text);
+  }
+
+  void PrimitiveCode(PrimitiveType type) {
+    if (!Records::IsPrimitiveType(static_cast<std::uint8_t>(type)))
+      Invalid(fmt::format("unknown primitive type {}", static_cast<int>(type)));
+    Byte(static_cast<std::uint8_t>(type));
+  }
+
+  /// A primitive's bytes, without a record type.
+  void RawPrimitive(const Value& value) {
+    switch (value.Type) {
+      case PrimitiveType::Char:
+        Char(value.Bits);
+        return;
+      case PrimitiveType::Decimal:
+        if (value.Bits >= _document.Decimals.size()) Invalid("a Decimal's text index is out of range");
+        String(_document.Decimals[value.Bits]);
+        return;
+      default: {
+        const int size = Records::FixedSize(value.Type);
+        if (size == 0) Invalid(fmt::format("unknown primitive type {}", static_cast<int>(value.Type)));
+        if (size < 8 && (value.Bits >> (8 * size)) != 0) Invalid("a primitive's bits do not fit its type");
+        LittleEndian(value.Bits, size);
+      }
+    }
+  }
+
+  void Char(std::uint64_t point) {
+    if (point < 0x80) {
+      Byte(static_cast<std::uint8_t>(point));
+    } else if (point < 0x800) {
+      Byte(static_cast<std::uint8_t>(0xC0 | (point >> 6)));
+      Byte(static_cast<std::uint8_t>(0x80 | (point & 0x3F)));
+    } else if (point <= 0xFFFF) {
+      Byte(static_cast<std::uint8_t>(0xE0 | (point >> 12)));
+      Byte(static_cast<std::uint8_t>(0x80 | ((point >> 6) & 0x3F)));
+      Byte(static_cast<std::uint8_t>(0x80 | (point & 0x3F)));
+    } else {
+      Invalid("a Char is beyond U+FFFF");
+    }
+  }
+
+  // --- ids and libraries ---
+
+  std::int32_t Number(ObjectIndex index) {
+    _ids[index] = _nextId++;
+    return _ids[index];
+  }
+
+  /// The library's id, written as a library record first if no record has used it yet.
+  std::int32_t LibraryId(const std::string& name) {
+    if (const auto known = _libraries.find(name); known != _libraries.end()) return known->second;
+    const std::int32_t id = _nextId++;
+    _libraries.emplace(name, id);
+    Record(RecordType::BinaryLibrary);
+    Int32(id);
+    String(name);
+    return id;
+  }
+
+  void NoteLibrary(const TypeInfo& type) {
+    if (type.Kind == BinaryType::Class) LibraryId(type.Library);
+  }
+
+  // --- records ---
+
+  void WriteObject(ObjectIndex index) {
+    const std::int32_t id = _ids[index];
+    const Object& object = _document.Objects[index];
+    if (const auto* instance = std::get_if<ClassObject>(&object)) {
+      WriteClass(id, *instance);
+    } else if (const auto* text = std::get_if<StringObject>(&object)) {
+      Record(RecordType::BinaryObjectString);
+      Int32(id);
+      String(text->Text);
+    } else {
+      WriteArray(id, std::get<ArrayObject>(object));
+    }
+  }
+
+  static bool SameMembers(const ClassObject& a, const ClassObject& b) {
+    if (a.Library != b.Library || a.Members.size() != b.Members.size()) return false;
+    for (std::size_t i = 0; i < a.Members.size(); ++i)
+      if (a.Members[i].Name != b.Members[i].Name || a.Members[i].Type != b.Members[i].Type) return false;
+    return true;
+  }
+
+  void WriteClass(std::int32_t id, const ClassObject& instance) {
+    if (instance.Library) LibraryId(*instance.Library);
+    for (const Member& member : instance.Members) NoteLibrary(member.Type);
+    const auto known = _classes.find(instance.Name);
+    if (known != _classes.end() && SameMembers(*known->second.First, instance)) {
+      Record(RecordType::ClassWithId);
+      Int32(id);
+      Int32(known->second.Id);
+    } else {
+      Record(instance.Library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
+      Int32(id);
+      String(instance.Name);
+      Int32(static_cast<std::int32_t>(instance.Members.size()));
+      for (const Member& member : instance.Members) String(member.Name);
+      for (const Member& member : instance.Members) Byte(static_cast<std::uint8_t>(member.Type.Kind));
+      for (const Member& member : instance.Members) TypeDetails(member.Type);
+      if (instance.Library) Int32(LibraryId(*instance.Library));
+      if (known == _classes.end()) _classes.emplace(instance.Name, KnownClass{id, &instance});
+    }
+    for (const Member& member : instance.Members) {
+      if (member.Type.Kind == BinaryType::Primitive)
+        TypedPrimitive(member.Type.Primitive, member.Content);
+      else
+        RecordValue(member.Content);
+    }
+  }
+
+  void TypeDetails(const TypeInfo& type) {
+    switch (type.Kind) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray:
+        PrimitiveCode(type.Primitive);
+        break;
+      case BinaryType::SystemClass:
+        String(type.ClassName);
+        break;
+      case BinaryType::Class:
+        String(type.ClassName);
+        Int32(LibraryId(type.Library));
+        break;
+      case BinaryType::String:
+      case BinaryType::Object:
+      case BinaryType::ObjectArray:
+      case BinaryType::StringArray:
+        break;
+      default:
+        Invalid(fmt::format("unknown type kind {}", static_cast<int>(type.Kind)));
+    }
+  }
+
+  void TypedPrimitive(PrimitiveType declared, const Value& value) {
+    if (value.Kind != ValueKind::Primitive || value.Type != declared)
+      Invalid("a value does not match its declared primitive type");
+    RawPrimitive(value);
+  }
+
+  /// A value that the format gives as a record: null, a typed primitive, or an object.
+  void RecordValue(const Value& value) {
+    switch (value.Kind) {
+      case ValueKind::Null:
+        Record(RecordType::ObjectNull);
+        return;
+      case ValueKind::Primitive:
+        Record(RecordType::MemberPrimitiveTyped);
+        PrimitiveCode(value.Type);
+        RawPrimitive(value);
+        return;
+      case ValueKind::Object:
+        Reference(value.Bits);
+        return;
+    }
+    Invalid("unknown value kind");
+  }
+
+  void Reference(std::uint64_t target) {
+    if (target >= _document.Objects.size()) Invalid("a reference's object index is out of range");
+    const auto index = static_cast<ObjectIndex>(target);
+    if (_ids[index] == 0) {
+      const std::int32_t id = Number(index);
+      if (const auto* text = std::get_if<StringObject>(&_document.Objects[index])) {
+        Record(RecordType::BinaryObjectString);
+        Int32(id);
+        String(text->Text);
+        return;
+      }
+      _queue.push_back(index);
+    }
+    Record(RecordType::MemberReference);
+    Int32(_ids[index]);
+  }
+
+  void WriteArray(std::int32_t id, const ArrayObject& array) {
+    const std::size_t rank = array.Lengths.size();
+    const bool oneDimension = array.Shape != ArrayShape::Rectangular && array.Shape != ArrayShape::RectangularOffset;
+    if (static_cast<std::uint8_t>(array.Shape) > static_cast<std::uint8_t>(ArrayShape::RectangularOffset))
+      Invalid("unknown array shape");
+    if (rank == 0 || rank > static_cast<std::size_t>(Records::MaxRank) || (oneDimension && rank != 1))
+      Invalid("an array's rank does not fit its shape");
+    if (array.LowerBounds.size() != (Records::HasLowerBounds(array.Shape) ? rank : 0))
+      Invalid("an array's lower bounds do not fit its shape");
+    std::uint64_t count = 1;
+    for (const std::int32_t length : array.Lengths) {
+      if (length < 0) Invalid("an array length is negative");
+      count *= static_cast<std::uint64_t>(length);
+      if (count > array.Elements.size()) break;
+    }
+    if (count != array.Elements.size()) Invalid("an array's lengths do not match its elements");
+
+    NoteLibrary(array.Element);
+    const bool single = array.Shape == ArrayShape::Single;
+    const BinaryType kind = array.Element.Kind;
+    if (single && kind == BinaryType::Primitive && Records::IsSinglePrimitiveArrayType(array.Element.Primitive)) {
+      Record(RecordType::ArraySinglePrimitive);
+      Int32(id);
+      Int32(array.Lengths[0]);
+      PrimitiveCode(array.Element.Primitive);
+    } else if (single && (kind == BinaryType::Object || kind == BinaryType::String)) {
+      Record(kind == BinaryType::Object ? RecordType::ArraySingleObject : RecordType::ArraySingleString);
+      Int32(id);
+      Int32(array.Lengths[0]);
+    } else {
+      Record(RecordType::BinaryArray);
+      Int32(id);
+      Byte(static_cast<std::uint8_t>(array.Shape));
+      Int32(static_cast<std::int32_t>(rank));
+      for (const std::int32_t length : array.Lengths) Int32(length);
+      for (const std::int32_t bound : array.LowerBounds) Int32(bound);
+      Byte(static_cast<std::uint8_t>(kind));
+      TypeDetails(array.Element);
+    }
+
+    if (kind == BinaryType::Primitive) {
+      for (const Value& element : array.Elements) TypedPrimitive(array.Element.Primitive, element);
+      return;
+    }
+    std::size_t nulls = 0;
+    for (const Value& element : array.Elements) {
+      if (element.IsNull()) {
+        ++nulls;
+        continue;
+      }
+      NullRun(nulls);
+      nulls = 0;
+      RecordValue(element);
+    }
+    NullRun(nulls);
+  }
+
+  void NullRun(std::size_t count) {
+    if (count == 0) return;
+    if (count == 1) {
+      Record(RecordType::ObjectNull);
+    } else if (count < 256) {
+      Record(RecordType::ObjectNullMultiple256);
+      Byte(static_cast<std::uint8_t>(count));
+    } else {
+      Record(RecordType::ObjectNullMultiple);
+      Int32(static_cast<std::int32_t>(count));
+    }
+  }
+
+  struct KnownClass {
+    std::int32_t Id;
+    const ClassObject* First;  // the object whose record carried the member names and types
+  };
+
+  const Document& _document;
+  std::string _out;
+  std::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
+  std::int32_t _nextId = 1;
+  std::deque<ObjectIndex> _queue;
+  std::map<std::string, std::int32_t, std::less<>> _libraries;
+  std::map<std::string, KnownClass, std::less<>> _classes;
+};
+
+}  // namespace
+
+std::string Write(const Document& document) { return Writer(document).Run(); }
+
+}  // namespace Engine::Nrbf

@@ -1,0 +1,102 @@
+// The preference store: small typed values (32-bit integer, 32-bit float, text) by key, kept in one
+// file of the data folder and written durably on Flush.
+//
+// The file ("preferences.json" in the data folder) is a JSON object that a person can read and edit:
+//
+//   {
+//     "format": "vexalo-preferences",
+//     "version": 1,
+//     "values": {
+//       "Level": {"int": 3},
+//       "Location": {"text": "forest"},
+//       "Volume": {"float": "0.75"}
+//     }
+//   }
+//
+// Each value is an object with one member naming its type. Integers must fit in 32 bits. A float is
+// its shortest exact decimal text, or "inf", "-inf", "nan" (a JSON number is accepted too). Texts and
+// keys are UTF-8; invalid UTF-8 is written as U+FFFD. Members other than these three are ignored.
+//
+// Reading: a missing file is an empty store. A file that cannot be read or is not such an object is
+// moved aside to "<file>.unreadable-<date>-<time>" (never replacing anything), an error naming both
+// files goes to the log, and the store starts empty. If even moving it aside fails, the store starts
+// empty and does not write the file in this run, so the unreadable file stays as it was.
+//
+// Writing: Set* change the values in memory; Flush writes the whole file durably (write to a
+// temporary file, sync, rename over the old file, sync the folder) when something changed since the
+// last write. A failed write is logged, the changes stay pending, and the next Flush tries again.
+// The destructor flushes pending changes.
+//
+// Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+class PreferenceStore {
+ public:
+  /// One stored value.
+  using Entry = std::variant<std::int32_t, float, std::string>;
+  /// All values by key.
+  using Values = std::map<std::string, Entry, std::less<>>;
+
+  /// A preference file larger than this is treated as unreadable.
+  static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+
+  /// The values in the text of a preference file; nothing, with `error` set, when the text is not
+  /// a preference file.
+  static std::optional<Values> Parse(std::string_view text, std::string& error);
+  /// The text of a preference file holding `values`, one value per line, keys in order. Parse gives
+  /// the same values back (texts with invalid UTF-8 aside).
+  static std::string Format(const Values& values);
+
+  /// Opens the store kept in `file`, reading it now (see the top of this file).
+  explicit PreferenceStore(std::filesystem::path file);
+  /// Flushes pending changes.
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  /// True when a value of any type is stored under `key`.
+  bool HasKey(std::string_view key) const;
+  /// The integer under `key`; `defaultValue` when there is none or the value is of another type.
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+  /// The float under `key`; `defaultValue` when there is none or the value is of another type.
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  /// The text under `key`; `defaultValue` when there is none or the value is of another type.
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  /// Stores a value under `key`, replacing any value of any type. Nothing is written until Flush.
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  /// Writes the file durably if anything changed since the last write. Returns true when the file
+  /// holds every value; false (and an error in the log) when the write failed or writing is off
+  /// for this run because an unreadable file could not be moved aside.
+  bool Flush();
+
+  /// The store's file.
+  const std::filesystem::path& File() const { return _file; }
+  /// Every value, for inspection.
+  const Values& All() const { return _values; }
+
+ private:
+  void Load();
+  void Store(std::string_view key, Entry entry);
+
+  std::filesystem::path _file;
+  Values _values;
+  bool _dirty = false;
+  bool _writable = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+// RegisterUiTypes: makes the UI layer's components, value kinds and node rectangles readable from
+// content files.
+//
+// Sprites in content are one of
+//   {"emoji": "🍎"}                                         a glyph of the colour emoji font
+//   {"file": "images/board.png"}                            a PNG under content/
+//   {"shape": "RoundedRectangle", "color": "#FFCC00", "cornerRadius": 12}
+// each with an optional "name" and "size" ([w, h] pixels; emoji default to 128 × 128, shapes and
+// files to 100 × 100). A node's "rect" may hold anchorMin, anchorMax, pivot, anchoredPosition,
+// sizeDelta ([x, y] each), rotation (degrees about z, or [x, y, z]), scale ([x, y] or [x, y, z]) and z.
+#pragma once
+
+#include "platform/content/FieldCodec.h"
+#include "platform/ui/Sprite.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Registry;
+
+void RegisterUiTypes(Registry& registry);
+
+template <>
+struct FieldCodec<std::shared_ptr<const Sprite>> {
+  static void Read(const nlohmann::json& value, std::shared_ptr<const Sprite>& out, ReadContext& context);
+};
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+// The command line: good values, and a one-line error naming the option with exit code 2.
+#include "app/CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Vexalo::App;
+
+namespace {
+std::variant<Options, Exit> Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "vexalo");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+}  // namespace
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto parsed = Parse({"--data-dir", "/tmp/v", "--lang", "Spanish", "--dev", "--seed", "42", "--headless", "--frames",
+                       "10", "--frame-time", "0.02", "--ads", "no-reward", "--api-level", "30", "--check-content"});
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<Exit>(parsed).Text;
+  const auto& o = std::get<Options>(parsed);
+  EXPECT_EQ(o.DataDir, std::filesystem::path("/tmp/v"));
+  EXPECT_EQ(o.Language, "Spanish");
+  EXPECT_TRUE(o.Development);
+  EXPECT_EQ(o.Seed, 42u);
+  EXPECT_TRUE(o.Headless);
+  EXPECT_EQ(o.Frames, 10);
+  EXPECT_DOUBLE_EQ(o.FrameTime, 0.02);
+  EXPECT_EQ(o.Ads, AdPolicy::NoReward);
+  EXPECT_EQ(o.ApiLevel, 30);
+  ASSERT_TRUE(o.CheckContent.has_value());
+  EXPECT_TRUE(o.CheckContent->empty());
+}
+
+TEST(CommandLine, DefaultsWithNoArguments) {
+  const auto parsed = Parse({});
+  const auto& o = std::get<Options>(parsed);
+  EXPECT_FALSE(o.Headless);
+  EXPECT_FALSE(o.CheckContent.has_value());
+  EXPECT_DOUBLE_EQ(o.FrameTime, 1.0 / 60.0);
+  EXPECT_EQ(o.Ads, AdPolicy::Reward);
+}
+
+TEST(CommandLine, BadValuesGiveOneLineNamingTheOptionAndExitCode2) {
+  const std::vector<std::vector<const char*>> cases = {
+      {"--frames", "ten"}, {"--frames", "-3"},         {"--frame-time", "0"}, {"--ads", "sometimes"},
+      {"--seed", "x"},     {"--script", "/no/such/file"}, {"--bogus"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0]);
+    auto parsed = Parse(args);
+    ASSERT_TRUE(std::holds_alternative<Exit>(parsed));
+    const Exit& exit = std::get<Exit>(parsed);
+    EXPECT_EQ(exit.Code, 2);
+    EXPECT_THAT(exit.Text, ::testing::HasSubstr(args[0]));
+    EXPECT_EQ(std::count(exit.Text.begin(), exit.Text.end(), '\n'), 1) << exit.Text;
+  }
+}
+
+TEST(CommandLine, HelpAndVersionExitWithZero) {
+  for (const char* flag : {"--help", "--version"}) {
+    auto parsed = Parse({flag});
+    ASSERT_TRUE(std::holds_alternative<Exit>(parsed));
+    EXPECT_EQ(std::get<Exit>(parsed).Code, 0);
+  }
+}

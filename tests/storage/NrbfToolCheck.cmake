@@ -1,0 +1,47 @@
+# Runs vexalo-nrbf once for a CTest case of NrbfTool.cmake and checks what it did.
+#   MODE=dump       `dump FILE` prints EXPECTED and exits 0
+#   MODE=fails      `dump FILE` exits non-zero with a message naming FILE on standard error
+#   MODE=roundtrip  `write` of EXPECTED, then `dump`, prints EXPECTED again
+#   MODE=write      `write` of EXPECTED gives exactly the bytes of FILE
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(run)
+  execute_process(COMMAND "${TOOL}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  INPUT_FILE "${WORK}/input.json")
+  set(code "${code}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+file(WRITE "${WORK}/input.json" "${EXPECTED}\n")
+if(MODE STREQUAL "dump")
+  run(dump "${FILE}")
+  if(NOT code EQUAL 0 OR NOT out STREQUAL "${EXPECTED}\n")
+    message(FATAL_ERROR "dump ${FILE}: exit ${code}\nexpected: ${EXPECTED}\nprinted:  ${out}${err}")
+  endif()
+elseif(MODE STREQUAL "fails")
+  run(dump "${FILE}")
+  string(FIND "${err}" "${FILE}" named)
+  if(code EQUAL 0 OR named EQUAL -1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "dump ${FILE} should fail naming the file: exit ${code}, printed '${out}', error '${err}'")
+  endif()
+elseif(MODE STREQUAL "roundtrip")
+  run(write "${WORK}/record.dat")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "write: exit ${code}: ${err}")
+  endif()
+  run(dump "${WORK}/record.dat")
+  if(NOT code EQUAL 0 OR NOT out STREQUAL "${EXPECTED}\n")
+    message(FATAL_ERROR "write then dump: exit ${code}\nwritten: ${EXPECTED}\nprinted: ${out}${err}")
+  endif()
+elseif(MODE STREQUAL "write")
+  run(write "${WORK}/record.dat")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/record.dat" "${FILE}" RESULT_VARIABLE differ)
+  if(NOT code EQUAL 0 OR NOT differ EQUAL 0)
+    message(FATAL_ERROR "write of ${EXPECTED} (exit ${code}: ${err}) does not give the bytes of ${FILE}")
+  endif()
+else()
+  message(FATAL_ERROR "unknown MODE ${MODE}")
+endif()
+file(REMOVE_RECURSE "${WORK}")
