@@ -4,7 +4,10 @@ add_library(vexalo_options INTERFACE)
 target_include_directories(vexalo_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(vexalo_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  $<$<BOOL:${VEXALO_WERROR}>:-Werror>)
+  $<$<BOOL:${VEXALO_WERROR}>:-Werror>
+  # g++ 12 reports std::string concatenation inside libstdc++ as overlapping memcpy at -O2 and above
+  # (a known false positive of -Wrestrict in that release); it would fail every optimised build.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(VEXALO_SANITIZE)
   target_compile_options(vexalo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
