@@ -18,6 +18,9 @@
 #include "platform/content/SceneTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "services/ServicesTypes.h"
+#include "input/InputTypes.h"
+#include "logic/LogicTypes.h"
 #include "ui/ScreenTypes.h"
 
 namespace Vexalo {
@@ -82,6 +85,8 @@ void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterServiceTypes(registry);
   Modules::UI::RegisterScreenTypes(registry);
   RegisterCoreTypes(registry);
+  RegisterInputTypes(registry);
+  RegisterLogicTypes(registry);
 }
 
 }  // namespace Vexalo

@@ -211,8 +211,12 @@ struct FieldCodec<Ref<T>> {
     context.Defer([&out, reference, wanted](SceneNode& root) -> std::string {
       SceneNode* node = root.Find(reference.Path);
       if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
-      Component* found =
-          FindComponent(*node, reference.Type, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+      Component* found = FindComponent(*node, reference.Type, [](Component& c) {
+        if constexpr (std::is_base_of_v<T, Component>)
+          return true;  // every component is one (a plain Ref<Component>)
+        else
+          return dynamic_cast<T*>(&c) != nullptr;
+      });
       if (found == nullptr) return fmt::format("no {} on node \"{}\"", wanted, reference.Path);
       out = Ref<T>(dynamic_cast<T*>(found));
       return {};

@@ -1,0 +1,186 @@
+#include "input/InputTypes.h"
+
+#include "input/DisableMultiTouch.h"
+#include "input/DragAndPointerEvents.h"
+#include "input/DragDropCircleTarget.h"
+#include "input/DragDropDisableRaycastOnTarget.h"
+#include "input/DragDropObject.h"
+#include "input/DragDropRectMovingTarget.h"
+#include "input/DragDropRectSingleTarget.h"
+#include "input/DragDropRectTarget.h"
+#include "input/DragDropReleaseOnTarget.h"
+#include "input/DragDropRemoveComponentOnTarget.h"
+#include "input/DragDropSnapOnTarget.h"
+#include "input/DragHoverObject.h"
+#include "input/DragRectTransform.h"
+#include "input/DragRectTransformMinMaxPos.h"
+#include "input/DragThresholdChange.h"
+#include "input/DropSelfOnDrop.h"
+#include "input/EventSystemsImageExpanderProvider.h"
+#include "input/HorizontalSwipeObject.h"
+#include "input/MoveOnDrop.h"
+#include "input/PointerRectTransform.h"
+#include "input/VerticalSwipeObject.h"
+#include "logic/UserMistakeMarker.h"
+#include "platform/content/Registry.h"
+
+namespace Engine {
+
+// Any component: Ref<Component> itself cannot go through the generic Ref<T> codec (its type test
+// would compare a reference's address with null), so the reference is read here.
+template <>
+struct FieldCodec<AnyComponentRef> {
+  static void Read(const nlohmann::json& value, AnyComponentRef& out, ReadContext& context) {
+    out.Target = nullptr;
+    if (value.is_null()) return;
+    ObjectReference reference;
+    if (!ReadObjectReference(value, context, reference, false)) return;
+    if (reference.Type != nullptr && reference.Type->Kind != TypeKind::Component &&
+        reference.Type->Kind != TypeKind::Interface) {
+      context.Error(fmt::format("\"{}\" is not a component type", reference.Type->Name));
+      return;
+    }
+    context.Defer([&out, reference](SceneNode& root) -> std::string {
+      SceneNode* node = root.Find(reference.Path);
+      if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
+      Component* found = FindComponent(*node, reference.Type, [](Component&) { return true; });
+      if (found == nullptr) return fmt::format("no component on node \"{}\"", reference.Path);
+      out.Target = found;
+      return {};
+    });
+  }
+};
+
+}  // namespace Engine
+
+namespace Vexalo {
+
+void RegisterInputTypes(Engine::Registry& registry) {
+  // Pointer and drag events.
+  registry.Component<DragAndPointerEvents>("DragAndPointerEvents")
+      .Field("_rectTransform", &DragAndPointerEvents::_rectTransform)
+      .Field("_canDrag", &DragAndPointerEvents::_canDrag)
+      .Method("DragEventInvoke", &DragAndPointerEvents::DragEventInvoke)
+      .Method("SetCanDrag", &DragAndPointerEvents::SetCanDrag);
+  registry.Component<DragRectTransform>("DragRectTransform")
+      .Field("_rectTransform", &DragRectTransform::_rectTransform)
+      .Field("_canDrag", &DragRectTransform::_canDrag)
+      .Method("SetCanDrag", &DragRectTransform::SetCanDrag);
+  registry.Component<DragRectTransformMinMaxPos>("DragRectTransformMinMaxPos")
+      .Field("_rectTransform", &DragRectTransform::_rectTransform)
+      .Field("_canDrag", &DragRectTransform::_canDrag)
+      .Field("_minX", &DragRectTransformMinMaxPos::_minX)
+      .Field("_maxX", &DragRectTransformMinMaxPos::_maxX)
+      .Field("_minY", &DragRectTransformMinMaxPos::_minY)
+      .Field("_maxY", &DragRectTransformMinMaxPos::_maxY)
+      .Method("SetCanDrag", &DragRectTransform::SetCanDrag);
+  registry.Component<PointerRectTransform>("PointerRectTransform");
+  registry.Component<::DisableMultiTouch>("DisableMultiTouch");
+  registry.Component<::DragThresholdChange>("DragThresholdChange")
+      .Field("_pixelDragThreshold", &::DragThresholdChange::_pixelDragThreshold);
+  registry.Interface<IEventSystemsImageExpanderConsumer>("IEventSystemsImageExpanderConsumer");
+  registry.Component<::EventSystemsImageExpanderProvider>("EventSystemsImageExpanderProvider")
+      .Field("_imageExpanderConsumer", &::EventSystemsImageExpanderProvider::_imageExpanderConsumer);
+
+  // Drag and drop: the object, the targets (referenced by their interface name "DragDropTarget").
+  registry.Interface<::DragDropTarget>("DragDropTarget");
+  registry.Component<::DragDropObject>("DragDropObject")
+      .Field("_fingerOffset", &::DragDropObject::_fingerOffset)
+      .Field("_fullScreenParent", &::DragDropObject::_fullScreenParent)
+      .Field("_rectTransform", &::DragDropObject::_rectTransform)
+      .Field("_targets", &::DragDropObject::_targets)
+      .Field("_dropRange", &::DragDropObject::_dropRange)
+      .Field("_setLastSiblingOnDrag", &::DragDropObject::_setLastSiblingOnDrag)
+      .Field("_disableAutoReturn", &::DragDropObject::_disableAutoReturn)
+      .Method("Return", &::DragDropObject::Return)
+      .Method("ResetDefaultPosition", &::DragDropObject::ResetDefaultPosition);
+  registry.Component<::DragDropRectTarget>("DragDropRectTarget")
+      .Field("_rectTransform", &::DragDropRectTarget::_rectTransform)
+      .Implements<::DragDropTarget>("DragDropTarget");
+  registry.Component<::DragDropRectSingleTarget>("DragDropRectSingleTarget")
+      .Field("_rectTransform", &::DragDropRectTarget::_rectTransform)
+      .Field("_mistakeMarker", &::DragDropRectSingleTarget::_mistakeMarker)
+      .Field("_snap", &::DragDropRectSingleTarget::_snap)
+      .Field("_snapTransform", &::DragDropRectSingleTarget::_snapTransform)
+      .Field("_snapEulerLocalRotation", &::DragDropRectSingleTarget::_snapEulerLocalRotation)
+      .Implements<::DragDropTarget>("DragDropTarget");
+  registry.Component<::DragDropRectMovingTarget>("DragDropRectMovingTarget")
+      .Field("_rectTransform", &::DragDropRectMovingTarget::_rectTransform)
+      .Implements<::DragDropTarget>("DragDropTarget");
+  registry.Component<::DragDropCircleTarget>("DragDropCircleTarget")
+      .Field("_dropRange", &::DragDropCircleTarget::_dropRange)
+      .Implements<::DragDropTarget>("DragDropTarget");
+
+  // Drop reactions.
+  registry.Component<::DragDropSnapOnTarget>("DragDropSnapOnTarget")
+      .Field("_targetSnapTransformPosition", &::DragDropSnapOnTarget::_targetSnapTransformPosition);
+  registry.Component<::DragDropReleaseOnTarget>("DragDropReleaseOnTarget");
+  registry.Component<::DragDropRemoveComponentOnTarget>("DragDropRemoveComponentOnTarget")
+      .Field("_componentToRemove", &::DragDropRemoveComponentOnTarget::_componentToRemove);
+  registry.Component<::DragDropDisableRaycastOnTarget>("DragDropDisableRaycastOnTarget")
+      .Field("_imageToDisable", &::DragDropDisableRaycastOnTarget::_imageToDisable);
+  registry.Component<::DropSelfOnDrop>("DropSelfOnDrop")
+      .Field("_dropTarget", &::DropSelfOnDrop::_dropTarget)
+      .Field("_dropObject", &::DropSelfOnDrop::_dropObject);
+  registry.Component<::MoveOnDrop>("MoveOnDrop")
+      .Field("_rt", &::MoveOnDrop::_rt)
+      .Field("_dragDropObject", &::MoveOnDrop::_dragDropObject)
+      .Field("_moveTarget", &::MoveOnDrop::_moveTarget)
+      .Field("_dropTarget", &::MoveOnDrop::_dropTarget)
+      .Field("_winObject", &::MoveOnDrop::_winObject)
+      .Field("_duration", &::MoveOnDrop::_duration);
+
+  // Hover and swipe.
+  registry.Component<::DragHoverObject>("DragHoverObject")
+      .Field("_fullScreenParent", &::DragHoverObject::_fullScreenParent)
+      .Field("_rectTransform", &::DragHoverObject::_rectTransform)
+      .Field("_target", &::DragHoverObject::_target)
+      .Field("_range", &::DragHoverObject::_range)
+      .Field("_setLastSiblingOnDrag", &::DragHoverObject::_setLastSiblingOnDrag)
+      .Field("_hoverDuration", &::DragHoverObject::_hoverDuration)
+      .Field("_returnOnRelease", &::DragHoverObject::_returnOnRelease);
+  const auto swipe = [&registry]<typename T>(std::string name) {
+    registry.Component<T>(std::move(name))
+        .Field("_fullscreenRt", &SwipeObjectBase::_fullscreenRt)
+        .Field("_rt", &SwipeObjectBase::_rt)
+        .Field("_topPosition", &SwipeObjectBase::_topPosition)
+        .Field("_bottomPosition", &SwipeObjectBase::_bottomPosition)
+        .Field("_updatePortionOnDrag", &SwipeObjectBase::_updatePortionOnDrag)
+        .Field("_returnOnDragEnd", &SwipeObjectBase::_returnOnDragEnd)
+        .Field("_handleHoldAsDrag", &SwipeObjectBase::_handleHoldAsDrag)
+        .Method("OnEndDrag", static_cast<void (SwipeObjectBase::*)()>(&SwipeObjectBase::OnEndDrag));
+  };
+  swipe.operator()<::HorizontalSwipeObject>("HorizontalSwipeObject");
+  swipe.operator()<::VerticalSwipeObject>("VerticalSwipeObject");
+}
+
+Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view name) {
+  if (auto* c = dynamic_cast<DragAndPointerEvents*>(&component)) {
+    if (name == "BeginDragEvent") return &c->BeginDragEvent;
+    if (name == "EndDragEvent") return &c->EndDragEvent;
+    if (name == "DragEvent") return &c->DragEvent;
+    if (name == "PointerDownEvent") return &c->PointerDownEvent;
+    if (name == "PointerUpNoDragEvent") return &c->PointerUpNoDragEvent;
+    if (name == "PointerUpDragEvent") return &c->PointerUpDragEvent;
+    return nullptr;
+  }
+  if (auto* c = dynamic_cast<DragRectTransform*>(&component)) {
+    if (name == "BeginDragEvent") return &c->BeginDragEvent;
+    if (name == "EndDragEvent") return &c->EndDragEvent;
+    if (name == "DragEvent") return &c->DragEvent;
+    return nullptr;
+  }
+  if (auto* c = dynamic_cast<PointerRectTransform*>(&component)) {
+    if (name == "PointerDownEvent") return &c->PointerDownEvent;
+    if (name == "PointerUpEvent") return &c->PointerUpEvent;
+    return nullptr;
+  }
+  if (auto* c = dynamic_cast<::DragHoverObject*>(&component)) {
+    if (name == "OnHover") return &c->OnHover;
+    if (name == "OnRelease") return &c->OnRelease;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace Vexalo

@@ -1,0 +1,318 @@
+#include "platform/input/EventSystem.h"
+
+#include "platform/input/PointerHandlers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectUtility.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+template <typename Handler>
+bool IsHandler(Component& component) {
+  if constexpr (std::is_same_v<Handler, IPointerClickHandler>) {
+    if (dynamic_cast<Button*>(&component) != nullptr) return true;
+  }
+  return dynamic_cast<Handler*>(&component) != nullptr;
+}
+
+// The enabled components of `node` that take Handler, as weak handles: a handler may disable or
+// destroy the others while the notification goes round.
+template <typename Handler>
+std::vector<Ref<Component>> HandlersOn(const SceneNode& node) {
+  std::vector<Ref<Component>> found;
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& component = node.ComponentAt(i);
+    if (component.IsActiveAndEnabled() && IsHandler<Handler>(component)) found.emplace_back(&component);
+  }
+  return found;
+}
+
+template <typename Handler>
+bool HasHandler(const SceneNode& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& component = node.ComponentAt(i);
+    if (component.IsActiveAndEnabled() && IsHandler<Handler>(component)) return true;
+  }
+  return false;
+}
+
+// The first node from `start` up through its ancestors with a Handler, or null.
+template <typename Handler>
+SceneNode* HandlerInChain(SceneNode* start) {
+  for (SceneNode* node = start; node != nullptr; node = node->Parent())
+    if (HasHandler<Handler>(*node)) return node;
+  return nullptr;
+}
+
+// Calls `call` on every enabled Handler of `node`.
+template <typename Handler, typename Call>
+void Execute(SceneNode* node, Call&& call) {
+  if (node == nullptr) return;
+  for (const Ref<Component>& ref : HandlersOn<Handler>(*node)) {
+    Component* component = ref.Get();
+    if (component == nullptr || !component->IsActiveAndEnabled()) continue;
+    call(component);
+  }
+}
+
+void SendDown(SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerDownHandler>(node,
+                               [&](Component* c) { dynamic_cast<IPointerDownHandler*>(c)->OnPointerDown(event); });
+}
+void SendUp(SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerUpHandler>(node, [&](Component* c) { dynamic_cast<IPointerUpHandler*>(c)->OnPointerUp(event); });
+}
+void SendClick(SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerClickHandler>(node, [&](Component* c) {
+    if (auto* handler = dynamic_cast<IPointerClickHandler*>(c))
+      handler->OnPointerClick(event);
+    else if (auto* button = dynamic_cast<Button*>(c))
+      button->Click();
+  });
+}
+void SendEnter(SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerEnterHandler>(node,
+                                [&](Component* c) { dynamic_cast<IPointerEnterHandler*>(c)->OnPointerEnter(event); });
+}
+void SendExit(SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerExitHandler>(node,
+                               [&](Component* c) { dynamic_cast<IPointerExitHandler*>(c)->OnPointerExit(event); });
+}
+void SendBeginDrag(SceneNode* node, const PointerEvent& event) {
+  Execute<IBeginDragHandler>(node, [&](Component* c) { dynamic_cast<IBeginDragHandler*>(c)->OnBeginDrag(event); });
+}
+void SendDrag(SceneNode* node, const PointerEvent& event) {
+  Execute<IDragHandler>(node, [&](Component* c) { dynamic_cast<IDragHandler*>(c)->OnDrag(event); });
+}
+void SendEndDrag(SceneNode* node, const PointerEvent& event) {
+  Execute<IEndDragHandler>(node, [&](Component* c) { dynamic_cast<IEndDragHandler*>(c)->OnEndDrag(event); });
+}
+void SendDrop(SceneNode* node, const PointerEvent& event) {
+  Execute<IDropHandler>(node, [&](Component* c) { dynamic_cast<IDropHandler*>(c)->OnDrop(event); });
+}
+
+// True when the point lies inside the rectangle of every enabled mask above `node`.
+bool InsideMasks(const SceneNode& node, Vector2 screenPoint, const Camera* camera) {
+  for (const SceneNode* n = node.Parent(); n != nullptr; n = n->Parent()) {
+    const Mask* mask = n->GetComponent<Mask>();
+    if (mask == nullptr || !mask->IsActiveAndEnabled()) continue;
+    const UiRect* rect = UiRect::Find(*n);
+    if (rect != nullptr && !RectangleContainsScreenPoint(*rect, screenPoint, camera)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+EventSystem& InstallInput(World& world) {
+  InstallUi(world);
+  if (Input::Of(world) == nullptr) world.AddSystem<Input>(world);
+  if (EventSystem* current = EventSystem::Current(world)) return *current;
+  return world.AddSystem<EventSystem>(world);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+  struct Hit {
+    RaycastResult Result;
+    std::size_t Order;
+  };
+  std::vector<Hit> hits;
+  const std::vector<Graphic*> graphics = _world->Root().GetComponentsInChildren<Graphic>(Search::ActiveOnly);
+  for (std::size_t order = 0; order < graphics.size(); ++order) {
+    Graphic& graphic = *graphics[order];
+    if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget()) continue;
+    SceneNode& node = graphic.Node();
+    Canvas* canvas = RootCanvasOf(node);
+    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+    if (!CanvasGroup::EffectiveBlocksRaycasts(node)) continue;
+    const UiRect* rect = UiRect::Find(node);
+    if (rect == nullptr) continue;
+    const Camera* camera = canvas->WorldCamera();
+    const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(*rect, screenPoint, camera);
+    if (!local || !rect->GetRect().Contains(*local)) continue;
+    if (!InsideMasks(node, screenPoint, camera)) continue;
+    const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(*rect, screenPoint, camera);
+    RaycastResult result;
+    result.Node = &node;
+    result.HitGraphic = &graphic;
+    result.WorldPosition = world.value_or(Vector3{});
+    result.ScreenPosition = screenPoint;
+    result.EventCamera = canvas->WorldCamera();
+    result.SortingOrder = canvas->SortingOrder();
+    hits.push_back({result, order});
+  }
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.Result.SortingOrder != b.Result.SortingOrder) return a.Result.SortingOrder > b.Result.SortingOrder;
+    return a.Order > b.Order;
+  });
+  std::vector<RaycastResult> results;
+  results.reserve(hits.size());
+  for (Hit& hit : hits) results.push_back(std::move(hit.Result));
+  return results;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
+  std::vector<RaycastResult> all = RaycastAll(screenPoint);
+  if (all.empty()) {
+    RaycastResult none;
+    none.ScreenPosition = screenPoint;
+    return none;
+  }
+  return std::move(all.front());
+}
+
+const PointerEvent* EventSystem::FindPointer(int pointerId) const {
+  auto it = _pointers.find(pointerId);
+  return it != _pointers.end() ? &it->second : nullptr;
+}
+
+void EventSystem::DispatchInput() {
+  Input* input = Input::Of(*_world);
+  if (input == nullptr) return;
+  input->Advance();
+  // A copy: a handler may feed the input while the touches are dispatched.
+  const std::vector<Touch> touches = input->Touches();
+  for (const Touch& touch : touches) {
+    auto it = _pointers.find(touch.FingerId);
+    switch (touch.Phase) {
+      case TouchPhase::Began:
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        if (it == _pointers.end()) {
+          // A new touch (or one that was down before this event system saw it): a press.
+          Press(_pointers[touch.FingerId], touch);
+        } else if (touch.Phase == TouchPhase::Began) {
+          Release(it->second);  // the old press of this finger never ended: end it first
+          Press(it->second, touch);
+        } else {
+          Move(it->second, touch);
+        }
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled:
+        if (it != _pointers.end()) {
+          Move(it->second, touch);  // to where it lifted: raycast and, if it moved, drag
+          Release(it->second);
+          _pointers.erase(touch.FingerId);
+        }
+        break;
+    }
+  }
+  // Pointers whose touch is gone without an end (the input was reset): end them.
+  for (auto it = _pointers.begin(); it != _pointers.end();) {
+    const bool listed =
+        std::any_of(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.FingerId == it->first; });
+    if (listed) {
+      ++it;
+    } else {
+      Release(it->second);
+      it = _pointers.erase(it);
+    }
+  }
+}
+
+void EventSystem::Press(PointerEvent& event, const Touch& touch) {
+  event = PointerEvent{};
+  event.PointerId = touch.FingerId;
+  event.Position = touch.Position;
+  event.PressPosition = touch.Position;
+  event.PointerCurrentRaycast = Raycast(touch.Position);
+  event.PointerPressRaycast = event.PointerCurrentRaycast;
+  event.PressEventCamera = event.PointerCurrentRaycast.EventCamera;
+  SceneNode* hit = event.PointerCurrentRaycast.Node.Get();
+
+  HandleEnterExit(event, hit);
+  event.EligibleForClick = true;
+  SceneNode* pressed = HandlerInChain<IPointerDownHandler>(hit);
+  if (pressed != nullptr)
+    SendDown(pressed, event);
+  else
+    pressed = HandlerInChain<IPointerClickHandler>(hit);
+  event.PointerPress = pressed;
+  event.RawPointerPress = hit;
+  event.PointerDrag = HandlerInChain<IDragHandler>(hit);
+}
+
+void EventSystem::Move(PointerEvent& event, const Touch& touch) {
+  event.Delta = touch.Position - event.Position;
+  event.Position = touch.Position;
+  event.PointerCurrentRaycast = Raycast(touch.Position);
+  HandleEnterExit(event, event.PointerCurrentRaycast.Node.Get());
+
+  if (event.Delta == Vector2{} || !event.PointerDrag) return;
+  const float threshold = static_cast<float>(_dragThreshold);
+  if (!event.Dragging && (event.Position - event.PressPosition).SqrMagnitude() >= threshold * threshold) {
+    SendBeginDrag(event.PointerDrag.Get(), event);
+    event.Dragging = true;
+  }
+  if (!event.Dragging) return;
+  if (event.PointerPress != event.PointerDrag) {
+    // A drag taken by another node than the pressed one ends the press: no click will follow.
+    SendUp(event.PointerPress.Get(), event);
+    event.EligibleForClick = false;
+    event.PointerPress = nullptr;
+    event.RawPointerPress = nullptr;
+  }
+  SendDrag(event.PointerDrag.Get(), event);
+}
+
+void EventSystem::Release(PointerEvent& event) {
+  SendUp(event.PointerPress.Get(), event);
+  SceneNode* over = event.PointerCurrentRaycast.Node.Get();
+  SceneNode* clickHandler = HandlerInChain<IPointerClickHandler>(over);
+  if (event.EligibleForClick && event.PointerPress && event.PointerPress.Get() == clickHandler)
+    SendClick(clickHandler, event);
+  const bool dragging = event.Dragging && event.PointerDrag;
+  if (dragging) SendDrop(HandlerInChain<IDropHandler>(over), event);
+  event.EligibleForClick = false;
+  event.PointerPress = nullptr;
+  event.RawPointerPress = nullptr;
+  if (dragging) SendEndDrag(event.PointerDrag.Get(), event);
+  event.Dragging = false;
+  event.PointerDrag = nullptr;
+  ExitAll(event);
+}
+
+void EventSystem::HandleEnterExit(PointerEvent& event, SceneNode* target) {
+  SceneNode* root = &_world->Root();
+  if (target == root) target = nullptr;
+  SceneNode* previous = event.PointerEnter.Get();
+  if (target == nullptr || previous == nullptr) {
+    ExitAll(event);
+    if (target == nullptr) return;
+    previous = nullptr;
+  }
+  if (previous == target) return;
+
+  // The nearest node above (or at) both: it and its ancestors stay entered.
+  SceneNode* common = nullptr;
+  for (SceneNode* n = previous; n != nullptr && common == nullptr; n = n->Parent())
+    if (n != root && target->IsSelfOrDescendantOf(*n)) common = n;
+
+  for (SceneNode* n = previous; n != nullptr && n != common && n != root; n = n->Parent()) {
+    SendExit(n, event);
+    std::erase_if(event.Hovered, [n](const Ref<SceneNode>& h) { return h.Get() == n || !h; });
+  }
+  event.PointerEnter = target;
+  for (SceneNode* n = target; n != nullptr && n != common && n != root; n = n->Parent()) {
+    SendEnter(n, event);
+    event.Hovered.emplace_back(n);
+  }
+}
+
+void EventSystem::ExitAll(PointerEvent& event) {
+  const std::vector<Ref<SceneNode>> hovered = std::move(event.Hovered);
+  event.Hovered.clear();
+  for (const Ref<SceneNode>& node : hovered)
+    if (node) SendExit(node.Get(), event);
+  event.PointerEnter = nullptr;
+}
+
+}  // namespace Engine
