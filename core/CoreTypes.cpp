@@ -18,7 +18,6 @@
 #include "platform/content/SceneTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
-#include "services/ServicesTypes.h"
 #include "input/InputTypes.h"
 #include "logic/LogicTypes.h"
 #include "ui/ScreenTypes.h"
