@@ -102,3 +102,30 @@ TEST(GameContent, ContentErrorsInGameTypesNameTheFileAndPath) {
   ASSERT_EQ(result.Errors.size(), 2u);
   EXPECT_THAT(result.Errors[0].ToString(), ::testing::StartsWith("content/bad.json: /root/"));
 }
+
+TEST(GameContent, ALevelWhoseTemplateFailsToLoadIsReportedAndPlaysAsALevelWithoutOne) {
+  Vexalo::Testing::TempSaves saves;
+  Engine::Testing::TestWorld world;
+  Engine::InstallUi(world);
+  Engine::Registry registry;
+  RegisterGameTypes(registry);
+  Engine::ContentLibrary library("content", registry);
+  library.SetFileText("levels/broken.json", R"({"root": {"name": "Level", "components": [{"type": "NoSuchComponent"}]}})");
+  library.SetFileText("levels/one.json", R"({"type": "Level", "_id": "one", "_levelComponent": "levels/broken.json", "_target": "q"})");
+  library.SetFileText("scene.json", R"({"root": {"name": "Game", "children": [
+      {"name": "Hub", "components": [{"type": "GameEvents"}]},
+      {"name": "Levels", "components": [{"type": "LevelManager", "_levels": ["levels/one.json"]}]}]}})");
+  auto scene = library.LoadScene("scene.json", world);
+  ASSERT_TRUE(scene.Ok()) << scene.Errors.front().ToString();
+  world.Attach(std::move(scene.Value));
+  world.Frames(1);
+  int starts = 0;
+  GameEvents::Instance()->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; });
+  Engine::LogCapture log;
+  GameEvents::Instance()->OnPlayLevel.Raise();
+  EXPECT_EQ(starts, 0);
+  EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("content/levels/broken.json: /root/components/0")));
+  EXPECT_THAT(log.Errors(), ::testing::Contains("one missing level prefab"));
+  world.Frames(1);
+  EXPECT_EQ(world.Find("Level"), nullptr) << "the empty stand-in is destroyed";
+}
