@@ -7,10 +7,10 @@
 namespace {
 
 class Spinner : public Engine::Component {
-public:
+ public:
   float Angle = 0.0f;
 
-protected:
+ protected:
   void Update() override { Angle += static_cast<float>(GetTime().DeltaTime()) * 90.0f; }
 };
 
@@ -30,8 +30,8 @@ void BM_FrameOfSyntheticScene(benchmark::State& state) {
   world.Step(1.0 / 60.0);  // everyone starts
   for (auto _ : state) world.Step(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * state.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfSyntheticScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

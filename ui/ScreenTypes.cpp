@@ -12,12 +12,19 @@ namespace Modules::UI {
 struct ScreenTypes {
   static void Register(Engine::Registry& registry) {
     auto panelIds = registry.Enum<PanelId>("PanelId");
-    for (auto [name, id] : {std::pair{"Loading", PanelId::Loading}, {"MainMenu", PanelId::MainMenu},
-                            {"LevelWin", PanelId::LevelWin}, {"LevelLose", PanelId::LevelLose},
-                            {"GameScreen", PanelId::GameScreen}, {"Settings", PanelId::Settings},
-                            {"NoMoreLevels", PanelId::NoMoreLevels}, {"Tips", PanelId::Tips},
-                            {"NeedMoreCoins", PanelId::NeedMoreCoins}, {"SkipLevel", PanelId::SkipLevel},
-                            {"RateUs", PanelId::RateUs}, {"Map", PanelId::Map}, {"Location", PanelId::Location},
+    for (auto [name, id] : {std::pair{"Loading", PanelId::Loading},
+                            {"MainMenu", PanelId::MainMenu},
+                            {"LevelWin", PanelId::LevelWin},
+                            {"LevelLose", PanelId::LevelLose},
+                            {"GameScreen", PanelId::GameScreen},
+                            {"Settings", PanelId::Settings},
+                            {"NoMoreLevels", PanelId::NoMoreLevels},
+                            {"Tips", PanelId::Tips},
+                            {"NeedMoreCoins", PanelId::NeedMoreCoins},
+                            {"SkipLevel", PanelId::SkipLevel},
+                            {"RateUs", PanelId::RateUs},
+                            {"Map", PanelId::Map},
+                            {"Location", PanelId::Location},
                             {"OutOfCoins", PanelId::OutOfCoins}})
       panelIds.Value(name, id);
     registry.Interface<IPanel>("IPanel");
@@ -28,7 +35,9 @@ struct ScreenTypes {
         .Field("_canvasPanels", &UI::_canvasPanels)
         .Field("_prefabPanels", &UI::_prefabPanels)
         .Method("Back", &UI::Back);
-    registry.Component<OpenPanelById>("OpenPanelById").Field("_id", &OpenPanelById::_id).Method("OnClick", &OpenPanelById::OnClick);
+    registry.Component<OpenPanelById>("OpenPanelById")
+        .Field("_id", &OpenPanelById::_id)
+        .Method("OnClick", &OpenPanelById::OnClick);
   }
 };
 

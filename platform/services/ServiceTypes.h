@@ -23,7 +23,8 @@ void RegisterServiceTypes(Registry& registry);
 template <>
 struct FieldCodec<LocalizedText> {
   static void Read(const nlohmann::json& value, LocalizedText& out, ReadContext& context) {
-    if (context.Expect(value, nlohmann::json::value_t::string, "a localisation key")) out.Key = value.get<std::string>();
+    if (context.Expect(value, nlohmann::json::value_t::string, "a localisation key"))
+      out.Key = value.get<std::string>();
   }
 };
 

@@ -12,8 +12,8 @@
 // while it is not interactable; TransitionTint gives the colour the renderer multiplies in.
 #pragma once
 
-#include "platform/scene/Component.h"
 #include "platform/content/ContentEvent.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Graphic.h"

@@ -87,7 +87,8 @@ void ApplyRect(SceneNode& node, const nlohmann::json& rect, ReadContext& context
     } else if (key == "scale") {
       v3 = Vector3::One();
       FieldCodec<Vector3>::Read(value, v3, context);
-      if (context.Errors().size() == before) r.SetLocalScale(value.is_array() && value.size() == 2 ? Vector3(v3.x, v3.y, 1) : v3);
+      if (context.Errors().size() == before)
+        r.SetLocalScale(value.is_array() && value.size() == 2 ? Vector3(v3.x, v3.y, 1) : v3);
     } else if (key == "z") {
       FieldCodec<float>::Read(value, number, context);
       if (context.Errors().size() == before) {
@@ -107,7 +108,8 @@ void FieldCodec<std::shared_ptr<const Sprite>>::Read(const nlohmann::json& value
                                                      ReadContext& context) {
   out = nullptr;
   if (value.is_null()) return;
-  if (!context.Expect(value, nlohmann::json::value_t::object, "a sprite: {\"emoji\"}, {\"file\"} or {\"shape\"}")) return;
+  if (!context.Expect(value, nlohmann::json::value_t::object, "a sprite: {\"emoji\"}, {\"file\"} or {\"shape\"}"))
+    return;
   const std::string name = value.contains("name") && value["name"].is_string() ? value["name"].get<std::string>() : "";
   const int kinds = int(value.contains("emoji")) + int(value.contains("file")) + int(value.contains("shape"));
   if (kinds != 1) {
@@ -213,7 +215,9 @@ struct UiTypes {
         .Field("_fillClockwise", &Image::_fillClockwise)
         .Field("_fillAmount", &Image::_fillAmount)
         .Field("_preserveAspect", &Image::_preserveAspect);
-    registry.Component<RawImage>("RawImage").Field("_color", &RawImage::_color).Field("_raycastTarget", &RawImage::_raycastTarget);
+    registry.Component<RawImage>("RawImage")
+        .Field("_color", &RawImage::_color)
+        .Field("_raycastTarget", &RawImage::_raycastTarget);
     registry.Component<TextLabel>("TextLabel")
         .Field("_color", &TextLabel::_color)
         .Field("_raycastTarget", &TextLabel::_raycastTarget)
@@ -230,10 +234,14 @@ struct UiTypes {
         .Field("_disabledColor", &Button::_disabledColor)
         .Field("_onClick", &Button::_onClick)
         .Method("Click", &Button::Click);
-    registry.Component<Mask>("Mask").Field("_rectangular", &Mask::_rectangular).Field("_showMaskGraphic", &Mask::_showMaskGraphic);
+    registry.Component<Mask>("Mask")
+        .Field("_rectangular", &Mask::_rectangular)
+        .Field("_showMaskGraphic", &Mask::_showMaskGraphic);
     // Controllers and particle settings are authored in code for now; content places the components.
     registry.Component<Animator>("Animator").Method("SetTrigger", &Animator::SetTrigger);
-    registry.Component<ParticleEffect>("ParticleEffect").Method("Play", &ParticleEffect::Play).Method("Stop", &ParticleEffect::Stop);
+    registry.Component<ParticleEffect>("ParticleEffect")
+        .Method("Play", &ParticleEffect::Play)
+        .Method("Stop", &ParticleEffect::Stop);
   }
 };
 

@@ -62,8 +62,11 @@ TEST(GameContent, ASceneFileBuildsTheGameAndPlaysTheRoadOfItsLevels) {
   Engine::ContentLibrary library("content", registry);
   library.SetFileText("scene.json", SceneJson);
   library.SetFileText("levels/level.json", LevelTemplateJson);
-  library.SetFileText("levels/one.json", R"({"type": "Level", "_id": "one", "_levelComponent": "levels/level.json", "_target": "q1"})");
-  library.SetFileText("levels/two.json", R"({"type": "Level", "_id": "two", "_levelComponent": "levels/level.json", "_target": "q2", "_hints": ["h1", "h2"]})");
+  library.SetFileText("levels/one.json",
+                      R"({"type": "Level", "_id": "one", "_levelComponent": "levels/level.json", "_target": "q1"})");
+  library.SetFileText(
+      "levels/two.json",
+      R"({"type": "Level", "_id": "two", "_levelComponent": "levels/level.json", "_target": "q2", "_hints": ["h1", "h2"]})");
 
   auto scene = library.LoadScene("scene.json", world);
   ASSERT_TRUE(scene.Ok()) << scene.Errors.front().ToString();
@@ -97,7 +100,8 @@ TEST(GameContent, ContentErrorsInGameTypesNameTheFileAndPath) {
   Engine::ContentLibrary library("content", registry);
   Engine::Testing::TestWorld world;
   Engine::InstallUi(world);
-  library.SetFileText("bad.json", R"({"root": {"components": [{"type": "UI", "_initPanelId": "Shop"}], "rect": {"pivot": "middle"}}})");
+  library.SetFileText(
+      "bad.json", R"({"root": {"components": [{"type": "UI", "_initPanelId": "Shop"}], "rect": {"pivot": "middle"}}})");
   auto result = library.LoadScene("bad.json", world);
   ASSERT_EQ(result.Errors.size(), 2u);
   EXPECT_THAT(result.Errors[0].ToString(), ::testing::StartsWith("content/bad.json: /root/"));
@@ -110,8 +114,10 @@ TEST(GameContent, ALevelWhoseTemplateFailsToLoadIsReportedAndPlaysAsALevelWithou
   Engine::Registry registry;
   RegisterGameTypes(registry);
   Engine::ContentLibrary library("content", registry);
-  library.SetFileText("levels/broken.json", R"({"root": {"name": "Level", "components": [{"type": "NoSuchComponent"}]}})");
-  library.SetFileText("levels/one.json", R"({"type": "Level", "_id": "one", "_levelComponent": "levels/broken.json", "_target": "q"})");
+  library.SetFileText("levels/broken.json",
+                      R"({"root": {"name": "Level", "components": [{"type": "NoSuchComponent"}]}})");
+  library.SetFileText("levels/one.json",
+                      R"({"type": "Level", "_id": "one", "_levelComponent": "levels/broken.json", "_target": "q"})");
   library.SetFileText("scene.json", R"({"root": {"name": "Game", "children": [
       {"name": "Hub", "components": [{"type": "GameEvents"}]},
       {"name": "Levels", "components": [{"type": "LevelManager", "_levels": ["levels/one.json"]}]}]}})");
@@ -124,7 +130,8 @@ TEST(GameContent, ALevelWhoseTemplateFailsToLoadIsReportedAndPlaysAsALevelWithou
   Engine::LogCapture log;
   GameEvents::Instance()->OnPlayLevel.Raise();
   EXPECT_EQ(starts, 0);
-  EXPECT_THAT(log.Errors(), ::testing::Contains(::testing::HasSubstr("content/levels/broken.json: /root/components/0")));
+  EXPECT_THAT(log.Errors(),
+              ::testing::Contains(::testing::HasSubstr("content/levels/broken.json: /root/components/0")));
   EXPECT_THAT(log.Errors(), ::testing::Contains("one missing level prefab"));
   world.Frames(1);
   EXPECT_EQ(world.Find("Level"), nullptr) << "the empty stand-in is destroyed";

@@ -240,13 +240,13 @@ TEST(Routine, StartingOnADisabledComponentLogsAndReturnsAnEmptyHandle) {
 
 namespace {
 class StartsInAwake : public Component {
-public:
+ public:
   int Steps = 0;
 
-protected:
+ protected:
   void Awake() override { StartRoutine(Count()); }
 
-private:
+ private:
   Routine Count() {
     for (;;) {
       ++Steps;
