@@ -19,6 +19,7 @@
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "input/InputTypes.h"
+#include "logic/GraphTasks.h"
 #include "logic/LogicTypes.h"
 #include "ui/ScreenTypes.h"
 
@@ -86,6 +87,7 @@ void RegisterGameTypes(Engine::Registry& registry) {
   RegisterCoreTypes(registry);
   RegisterInputTypes(registry);
   RegisterLogicTypes(registry);
+  RegisterGraphTasks(registry);
 }
 
 }  // namespace Vexalo

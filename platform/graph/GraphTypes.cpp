@@ -1,0 +1,11 @@
+#include "platform/graph/GraphTypes.h"
+
+#include "platform/graph/GraphOwner.h"
+
+namespace Engine {
+
+void RegisterGraphTypes(Registry& registry) {
+  registry.Component<GraphOwner>("GraphOwner").Field("_graph", &GraphOwner::_graph);
+}
+
+}  // namespace Engine

@@ -1,0 +1,210 @@
+// The state machine's own rules: transition order, actions in sequence, enable and disable around a
+// state change, init once, interruption, invert, the owner's enable and disable.
+#include "tests/graph/GraphTestTasks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace GraphTesting {
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+json FlagTask(const std::string& label, const json& value, bool invert = false) {
+  json task = {{"type", "Flag"}, {"Label", label}, {"Value", value}};
+  if (invert) task["invert"] = true;
+  return task;
+}
+json StepTask(const std::string& label) {
+  return {{"type", "Step"}, {"Label", label}, {"Counter", {{"var", "Count"}}}};
+}
+json Var(const std::string& name) { return {{"var", name}}; }
+
+class GraphRuntime : public GraphFixture {};
+
+TEST_F(GraphRuntime, FirstHoldingTransitionIsTakenInListOrder) {
+  auto& owner = Play({{"variables", {{"Count", {{"type", "int"}}}}},
+                      {"states",
+                       {{{"name", "A"},
+                         {"transitions",
+                          {{{"to", "B"}, {"conditions", {FlagTask("no", false)}}},
+                           {{"to", "C"}, {"conditions", {FlagTask("yes", true)}}},
+                           {{"to", "D"}, {"conditions", {FlagTask("also", true)}}}}}},
+                        {{"name", "B"}},
+                        {{"name", "C"}},
+                        {{"name", "D"}}}}});
+  World.Frames(1);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "C");
+}
+
+TEST_F(GraphRuntime, StateChangeInterruptsDisablesOldThenEnablesNewBeforeItsActions) {
+  auto& owner =
+      Play({{"variables", {{"Count", {{"type", "int"}}}, {"Go", {{"type", "bool"}}}, {"Done", {{"type", "bool"}}}}},
+            {"states",
+             {{{"name", "A"},
+               {"actions",
+                {StepTask("a1"),
+                 {{"type", "Hold"}, {"Label", "a2"}, {"Counter", Var("Count")}, {"Done", Var("Done")}},
+                 StepTask("a3")}},
+               {"transitions", {{{"to", "B"}, {"conditions", {FlagTask("go", Var("Go"))}}}}}},
+              {{"name", "B"},
+               {"actions", {StepTask("b1")}},
+               {"transitions", {{{"to", "A"}, {"conditions", {FlagTask("back", false)}}}}}}}}});
+  World.Frames(1);
+  EXPECT_THAT(Journal, ElementsAre("go.Init", "back.Init", "go.Enable", "a1.Execute", "a1.Stop", "a2.Execute"));
+  Journal.clear();
+  ASSERT_TRUE(owner.SetParameter("Go", true));
+  World.Frames(1);
+  EXPECT_THAT(Journal, ElementsAre("a2.Interrupted", "go.Disable", "back.Enable", "b1.Execute", "b1.Stop"));
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+}
+
+TEST_F(GraphRuntime, InterruptionStopsTheRunningActionsRoutineAndItsLaterEndIsIgnored) {
+  auto& owner =
+      Play({{"variables", {{"Count", {{"type", "int"}}}, {"Go", {{"type", "bool"}}}, {"Done", {{"type", "bool"}}}}},
+            {"states",
+             {{{"name", "A"},
+               {"actions", {{{"type", "Hold"}, {"Label", "hold"}, {"Counter", Var("Count")}, {"Done", Var("Done")}}}},
+               {"transitions", {{{"to", "B"}, {"conditions", {FlagTask("go", Var("Go"))}}}}}},
+              {{"name", "B"}}}}});
+  World.Frames(3);
+  const int counted = *owner.GetParameter<int>("Count");
+  EXPECT_GE(counted, 3);
+  owner.SetParameter("Go", true);
+  World.Frames(1);
+  const int atInterrupt = *owner.GetParameter<int>("Count");
+  World.Frames(5);
+  EXPECT_EQ(*owner.GetParameter<int>("Count"), atInterrupt);
+  EXPECT_EQ(owner.RunningRoutineCount(), 0u);
+  auto& hold = static_cast<Hold&>(*owner.GetGraph().States()[0].Actions[0]);
+  EXPECT_EQ(hold.Status(), Engine::ActionStatus::Interrupted);
+  Journal.clear();
+  hold.EndFromOutside();
+  EXPECT_TRUE(Journal.empty());
+  EXPECT_EQ(hold.Status(), Engine::ActionStatus::Interrupted);
+}
+
+TEST_F(GraphRuntime, TransitionWithoutConditionsWaitsForEveryActionToEnd) {
+  auto& owner = Play({{"variables", {{"Count", {{"type", "int"}}}, {"Done", {{"type", "bool"}}}}},
+                      {"states",
+                       {{{"name", "A"},
+                         {"actions",
+                          {{{"type", "Hold"}, {"Label", "hold"}, {"Counter", Var("Count")}, {"Done", Var("Done")}},
+                           StepTask("after")}},
+                         {"transitions", {{{"to", "B"}}}}},
+                        {{"name", "B"}}}}});
+  World.Frames(4);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "A");
+  owner.SetParameter("Done", true);
+  World.Frames(1);  // the routine ends the hold in this frame's routine phase
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "A");
+  World.Frames(1);  // the next action runs and ends at once; the transition holds
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "after.Execute"), 1);
+}
+
+TEST_F(GraphRuntime, ConditionsAreInitialisedOnceAcrossStateChangesAndOwnerRestarts) {
+  auto& owner = Play({{"variables", {{"Count", {{"type", "int"}}}}},
+                      {"states",
+                       {{{"name", "A"}, {"transitions", {{{"to", "B"}, {"conditions", {FlagTask("ab", true)}}}}}},
+                        {{"name", "B"}, {"transitions", {{{"to", "A"}, {"conditions", {FlagTask("ba", true)}}}}}}}}});
+  World.Frames(6);
+  owner.SetEnabled(false);
+  owner.SetEnabled(true);
+  World.Frames(2);
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "ab.Init"), 1);
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "ba.Init"), 1);
+  EXPECT_GE(std::count(Journal.begin(), Journal.end(), "ab.Enable"), 3);
+}
+
+TEST_F(GraphRuntime, InvertFlagNegatesTheCheck) {
+  auto& owner = Play({{"variables", {{"Count", {{"type", "int"}}}}},
+                      {"states",
+                       {{{"name", "A"},
+                         {"transitions",
+                          {{{"to", "B"}, {"conditions", {FlagTask("set", true, true)}}},
+                           {{"to", "C"}, {"conditions", {FlagTask("unset", false, true)}}}}}},
+                        {{"name", "B"}},
+                        {{"name", "C"}}}}});
+  World.Frames(1);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "C");
+}
+
+TEST_F(GraphRuntime, AllConditionsMustHoldAndCheckingStopsAtTheFirstThatDoesNot) {
+  auto& owner =
+      Play({{"variables", {{"Count", {{"type", "int"}}}, {"X", {{"type", "bool"}}}}},
+            {"states",
+             {{{"name", "A"},
+               {"transitions", {{{"to", "B"}, {"conditions", {FlagTask("x", Var("X")), FlagTask("yes", true)}}}}}},
+              {{"name", "B"}}}}});
+  World.Frames(3);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "A");
+  owner.SetParameter("X", true);
+  World.Frames(1);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+}
+
+TEST_F(GraphRuntime, ConditionThatCannotStartIsLoggedAndNeverHoldsEvenInverted) {
+  Engine::LogCapture log;
+  auto& owner =
+      Play({{"variables", {{"Count", {{"type", "int"}}}}},
+            {"states",
+             {{{"name", "A"}, {"transitions", {{{"to", "B"}, {"conditions", {FlagTask("Broken", false, true)}}}}}},
+              {{"name", "B"}}}}});
+  World.Frames(2);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "A");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Graph state \"A\": condition Flag cannot start: cannot start"));
+}
+
+TEST_F(GraphRuntime, DisablingTheOwnerStopsTheGraphAndEnablingEntersTheCurrentStateAgain) {
+  auto& owner =
+      Play({{"variables", {{"Count", {{"type", "int"}}}, {"Done", {{"type", "bool"}}}}},
+            {"start", "B"},
+            {"states",
+             {{{"name", "A"}},
+              {{"name", "B"},
+               {"actions", {{{"type", "Hold"}, {"Label", "hold"}, {"Counter", Var("Count")}, {"Done", Var("Done")}}}},
+               {"transitions", {{{"to", "A"}, {"conditions", {FlagTask("never", false)}}}}}}}}});
+  World.Frames(2);
+  Journal.clear();
+  owner.SetEnabled(false);
+  EXPECT_THAT(Journal, ElementsAre("hold.Interrupted", "never.Disable"));
+  const int count = *owner.GetParameter<int>("Count");
+  World.Frames(3);
+  EXPECT_EQ(*owner.GetParameter<int>("Count"), count);
+  Journal.clear();
+  owner.SetEnabled(true);
+  EXPECT_THAT(Journal, ElementsAre("never.Enable", "hold.Execute"));
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+}
+
+TEST_F(GraphRuntime, ACycleOfAlwaysTrueTransitionsTakesOneStepPerFrame) {
+  auto& owner = Play({{"variables", {{"Count", {{"type", "int"}}}}},
+                      {"states",
+                       {{{"name", "A"}, {"actions", {StepTask("a")}}, {"transitions", {{{"to", "B"}}}}},
+                        {{"name", "B"}, {"actions", {StepTask("b")}}, {"transitions", {{{"to", "A"}}}}}}}});
+  World.Frames(1);  // Start enters A; Update takes A -> B
+  EXPECT_EQ(*owner.GetParameter<int>("Count"), 2);
+  World.Frames(3);
+  EXPECT_EQ(*owner.GetParameter<int>("Count"), 5);
+}
+
+TEST_F(GraphRuntime, BoundParameterWritesTheVariableAndFixedOneKeepsItsOwnValue) {
+  auto& owner =
+      Play({{"variables", {{"Count", {{"type", "int"}, {"value", 40}}}}},
+            {"states",
+             {{{"name", "A"},
+               {"actions",
+                {StepTask("bound"), {{"type", "Step"}, {"Label", "fixed"}, {"Counter", 7}}, StepTask("again")}}}}}});
+  World.Frames(1);
+  EXPECT_EQ(*owner.GetParameter<int>("Count"), 42);
+  auto& fixed = static_cast<Step&>(*owner.GetGraph().States()[0].Actions[1]);
+  EXPECT_EQ(fixed.Counter.FixedValue(), 8);
+  EXPECT_FALSE(owner.SetParameter("Count", 1.5f));
+  EXPECT_FALSE(owner.SetParameter("Missing", 1));
+  EXPECT_FALSE(owner.GetParameter<bool>("Count").has_value());
+}
+
+}  // namespace
+}  // namespace GraphTesting
