@@ -18,6 +18,7 @@
 #include "platform/content/SceneTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "services/ServicesTypes.h"
 #include "input/InputTypes.h"
 #include "logic/GraphTasks.h"
 #include "logic/LogicTypes.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterServiceTypes(registry);
   Modules::UI::RegisterScreenTypes(registry);
   RegisterCoreTypes(registry);
+  RegisterServicesTypes(registry);
   RegisterInputTypes(registry);
   RegisterLogicTypes(registry);
   RegisterGraphTasks(registry);

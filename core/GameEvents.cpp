@@ -1,7 +1,9 @@
 #include "core/GameEvents.h"
 
+#include "core/GameSystem.h"
 #include "persistence/Saves.h"
 #include "platform/scene/World.h"
+#include "services/AdvertisingAdapter.h"
 #include "ui/DataProvider.h"
 #include "ui/UI.h"
 
@@ -46,8 +48,8 @@ void GameEvents::MainMenu() {
 
 void GameEvents::PlayLevel() {
   OnLoadLevel.Raise();
-  // The interstitial for the level start is asked for here, after the load, once the game system
-  // holds an advertising adapter; until then there is nothing to ask.
+  if (AdvertisingAdapter* ads = GameSystem::Instance().AdvertisingAdapter())
+    ads->ShowInterstitial(AdPlacement::PlayLevel);
 }
 
 void GameEvents::RestartLevel() { OnLoadLevel.Raise(); }

@@ -1,0 +1,15 @@
+#include "platform/services/OutsideServices.h"
+
+namespace Engine {
+
+void InstallOutsideServices(World& world, const OutsideServicesOptions& options) {
+  if (options.Headless)
+    world.AddSystem<AdMediationService>(options.Ads, AdTiming::Headless(), AdMediationService::Presentation::Automatic);
+  else
+    world.AddSystem<AdMediationService>(options.Ads, AdTiming{}, AdMediationService::Presentation::Interactive);
+  auto journal = std::make_shared<AnalyticsJournal>(options.DataFolder);
+  world.AddSystem<GameAnalyticsService>(journal, options.RemoteConfig);
+  world.AddSystem<EventAnalyticsService>(journal);
+}
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+// InstallOutsideServices: puts the stand-ins for the ad-mediation and the two analytics services into
+// a world, set up the way the program runs: headless runs show adverts automatically with short
+// delays and let the policy decide; the window shows them for the player to watch or close.
+#pragma once
+
+#include "platform/services/AdMediation.h"
+#include "platform/services/Analytics.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+
+struct OutsideServicesOptions {
+  /// The --ads policy.
+  AdPolicy Ads = AdPolicy::Reward;
+  /// Headless: automatic adverts with AdTiming::Headless(); else interactive ones with the default
+  /// timing, for the window's overlay.
+  bool Headless = true;
+  /// Where analytics.jsonl goes.
+  std::filesystem::path DataFolder;
+  /// The --remote-config file, if given.
+  std::optional<std::filesystem::path> RemoteConfig;
+};
+
+/// Adds an AdMediationService, a GameAnalyticsService and an EventAnalyticsService (sharing one
+/// journal) to `world`. Call once, before the game scene is created.
+void InstallOutsideServices(World& world, const OutsideServicesOptions& options);
+
+}  // namespace Engine
