@@ -8,6 +8,13 @@ target_compile_options(vexalo_options INTERFACE
   # g++ 12 reports std::string concatenation inside libstdc++ as overlapping memcpy at -O2 and above
   # (a known false positive of -Wrestrict in that release); it would fail every optimised build.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+if(VEXALO_SANITIZE AND VEXALO_TSAN)
+  message(FATAL_ERROR "VEXALO_SANITIZE and VEXALO_TSAN cannot be combined")
+endif()
+if(VEXALO_TSAN)
+  target_compile_options(vexalo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(vexalo_options INTERFACE -fsanitize=thread)
+endif()
 if(VEXALO_SANITIZE)
   target_compile_options(vexalo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
