@@ -54,7 +54,6 @@ constexpr const char* LevelTemplateJson = R"({
 
 TEST(GameContent, ASceneFileBuildsTheGameAndPlaysTheRoadOfItsLevels) {
   Vexalo::Testing::TempSaves saves;
-  GameSystem::Instance().Init(std::make_shared<GameSettings>());
   Engine::Testing::TestWorld world;
   Engine::InstallUi(world);
   Engine::Registry registry;
@@ -71,6 +70,10 @@ TEST(GameContent, ASceneFileBuildsTheGameAndPlaysTheRoadOfItsLevels) {
   auto scene = library.LoadScene("scene.json", world);
   ASSERT_TRUE(scene.Ok()) << scene.Errors.front().ToString();
   world.Attach(std::move(scene.Value));
+  {
+    Engine::LogCapture quiet;  // no advertising module in this scene
+    GameSystem::Instance().Init(std::make_shared<GameSettings>());
+  }
   world.Frames(1);
   auto* ui = Modules::UI::UI::Instance();
   ASSERT_NE(ui, nullptr);

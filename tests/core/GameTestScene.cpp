@@ -1,5 +1,7 @@
 #include "tests/core/GameTestScene.h"
 
+#include "platform/scene/Log.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -41,10 +43,13 @@ TempSaves::~TempSaves() {
 }
 
 GameTestScene::GameTestScene(int levelCount) {
-  GameSystem::Instance().Init(Settings);
-
   Engine::InstallUi(World);
   Hub = &World.CreateNode("Hub").AddComponent<GameEvents>();
+  {
+    // These scenes have no advertising module: the game system says so, as expected here.
+    Engine::LogCapture quiet;
+    GameSystem::Instance().Init(Settings);
+  }
 
   auto canvas = World.CreateDetached("Canvas");
   canvas->AddComponent<Engine::Canvas>();
