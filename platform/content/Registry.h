@@ -138,6 +138,13 @@ class TypeRegistrar {
 
   const TypeInfo& Info() const { return *_info; }
 
+  /// How a fresh object of this type is made where the registry makes one (assets, and types that
+  /// other layers build on the registry, such as graph tasks).
+  TypeRegistrar& SetCreate(std::function<std::shared_ptr<void>()> create) {
+    _info->Create = std::move(create);
+    return *this;
+  }
+
  private:
   template <typename... Args, typename F>
   TypeRegistrar& AddMethod(std::string name, F call) {

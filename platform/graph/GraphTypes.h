@@ -33,16 +33,13 @@ TypeRegistrar<T> RegisterTask(Registry& registry, std::string name, std::string 
   static_assert(std::is_base_of_v<Base, T>, "the task type must derive from its base");
   static_assert(std::is_default_constructible_v<T>, "tasks made from content need a default constructor");
   TypeRegistrar<T> registrar = registry.Record<T>(std::move(name));
-  // The registry hands out its entries read-only; the entry itself is not const, and filling in how
-  // a task is made is part of registering the task type.
-  auto& info = const_cast<TypeInfo&>(registrar.Info());
-  info.Create = [] {
+  registrar.SetCreate([] {
     auto made = std::make_shared<GraphTaskMaker>();
     auto task = std::make_unique<T>();
     made->Self = task.get();
     made->Task = std::move(task);
     return std::static_pointer_cast<void>(made);
-  };
+  });
   registrar.template Implements<Base>(std::move(interfaceName));
   return registrar;
 }
