@@ -19,7 +19,8 @@
 using namespace Modules::Saves;
 using Engine::LogCapture;
 using Engine::PreferenceStore;
-using Engine::Testing::InodeOf;
+using Engine::Testing::FileStamp;
+using Engine::Testing::StampOf;
 using Engine::Testing::TempFolder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -42,14 +43,14 @@ class PrefsTest : public ::testing::Test {
   PreferenceStore::Values OnDisk() const { return PreferenceStore(File()).All(); }
   /// True when the file was written since the last call.
   bool Written() {
-    const ino_t now = InodeOf(File());
-    return std::exchange(_inode, now) != now;
+    const FileStamp now = StampOf(File());
+    return std::exchange(_stamp, now) != now;
   }
 
  private:
   TempFolder _folder;
   std::unique_ptr<PreferenceStore> _store = std::make_unique<PreferenceStore>(File());
-  ino_t _inode = 0;
+  FileStamp _stamp;
 };
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 using Engine::LogCapture;
 using Engine::PreferenceStore;
-using Engine::Testing::InodeOf;
+using Engine::Testing::FileStamp;
+using Engine::Testing::StampOf;
 using Engine::Testing::ReadBytes;
 using Engine::Testing::TempFolder;
 using Engine::Testing::WriteBytes;
@@ -99,17 +100,17 @@ TEST(PreferenceStore, FlushWritesTheFileOnlyWhenAValueChanged) {
   store.SetInt("coins", 5);
   store.SetFloat("volume", 0.0f);
   ASSERT_TRUE(store.Flush());
-  const ino_t written = InodeOf(file);
-  ASSERT_NE(written, 0u);
+  const FileStamp written = StampOf(file);
+  ASSERT_NE(written.Inode, 0u);
 
   store.SetInt("coins", 5);
   store.SetFloat("volume", 0.0f);
   EXPECT_TRUE(store.Flush());
-  EXPECT_EQ(InodeOf(file), written);
+  EXPECT_EQ(StampOf(file), written);
 
   store.SetFloat("volume", -0.0f);  // another value, though == calls it equal
   EXPECT_TRUE(store.Flush());
-  EXPECT_NE(InodeOf(file), written);
+  EXPECT_NE(StampOf(file), written);
   EXPECT_THAT(OtherFiles(folder.Path(), file), SizeIs(0));  // no temporary file left
 }
 

@@ -48,10 +48,20 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
   out << bytes;
 }
 
-/// The file's inode: a durable write replaces the file, so a new inode means it was written.
-inline ino_t InodeOf(const std::filesystem::path& file) {
+/// What identifies one version of a file: a durable write replaces the file, so its inode and its
+/// change time differ afterwards. (The inode alone is not enough: after two writes the filesystem may
+/// hand the first version's freed inode number to the second.)
+struct FileStamp {
+  ino_t Inode = 0;
+  long long ChangeSeconds = 0;
+  long ChangeNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+inline FileStamp StampOf(const std::filesystem::path& file) {
   struct stat info {};
-  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+  if (::stat(file.c_str(), &info) != 0) return {};
+  return {info.st_ino, static_cast<long long>(info.st_ctim.tv_sec), info.st_ctim.tv_nsec};
 }
 
 /// The folder of the MS-NRBF fixtures, given by the build.
