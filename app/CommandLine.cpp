@@ -46,7 +46,8 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
   CLI::App app(std::string(GameName()) + ": a puzzle game", "vexalo");
   app.set_version_flag("--version", std::string(GameName()) + " " + std::string(GameVersion()));
 
-  app.add_option("--data-dir", options.DataDir, "folder for saved progress and settings (default: $XDG_DATA_HOME/vexalo)");
+  app.add_option("--data-dir", options.DataDir,
+                 "folder for saved progress and settings (default: $XDG_DATA_HOME/vexalo)");
   app.add_option("--lang", options.Language, "language name of the translation to use, e.g. English");
   app.add_flag("--dev", options.Development, "development build: debug buttons and developer switches");
   app.add_option("--seed", options.Seed, "seed of the random source (default: from the clock)")
@@ -56,8 +57,9 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
   app.add_flag("--headless", options.Headless, "run without a window or sound device");
   app.add_option("--script", options.Script, "script of input and expectations to play (headless or windowed)")
       ->check(CLI::ExistingFile);
-  app.add_option("--frames", options.Frames, "stop after this many frames")->check(Expect("a whole number of frames (0 or more)",
-                      [](const std::string& v) { return IsWholeNumber(v, 0, 1'000'000'000'000LL); }));
+  app.add_option("--frames", options.Frames, "stop after this many frames")
+      ->check(Expect("a whole number of frames (0 or more)",
+                     [](const std::string& v) { return IsWholeNumber(v, 0, 1'000'000'000'000LL); }));
   app.add_option("--frame-time", options.FrameTime, "seconds per frame in headless runs (default 1/60)")
       ->check(Expect("a number of seconds above 0 and at most 10",
                      [](const std::string& v) { return IsNumberIn(v, 1e-6, 10.0); }));
@@ -66,7 +68,8 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
                                                  {"no-reward", AdPolicy::NoReward},
                                                  {"unavailable", AdPolicy::Unavailable},
                                                  {"fail", AdPolicy::Fail}};
-  app.add_option("--ads", options.Ads, "how simulated adverts end in headless runs: reward, no-reward, unavailable, fail")
+  app.add_option("--ads", options.Ads,
+                 "how simulated adverts end in headless runs: reward, no-reward, unavailable, fail")
       ->transform(CLI::Validator(
           [policies](std::string& value) -> std::string {
             const auto policy = policies.find(value);
@@ -77,10 +80,12 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
           "", ""));
   app.add_option("--remote-config", options.RemoteConfig, "JSON file of remote configuration values")
       ->check(CLI::ExistingFile);
-  app.add_option("--api-level", options.ApiLevel, "the device API level to report")->check(Expect("an API level from 1 to 1000", [](const std::string& v) { return IsWholeNumber(v, 1, 1000); }));
+  app.add_option("--api-level", options.ApiLevel, "the device API level to report")
+      ->check(Expect("an API level from 1 to 1000", [](const std::string& v) { return IsWholeNumber(v, 1, 1000); }));
   std::vector<std::string> checkPaths;
-  auto* check = app.add_option("--check-content", checkPaths, "check the content files (all of content/, or these) and exit")
-                    ->expected(0, -1);
+  auto* check =
+      app.add_option("--check-content", checkPaths, "check the content files (all of content/, or these) and exit")
+          ->expected(0, -1);
   app.add_option("--dump-graph", options.DumpGraph, "print a level's behaviour graph with its descriptions and exit")
       ->check(CLI::ExistingFile);
 

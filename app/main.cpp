@@ -1,18 +1,19 @@
-// The vexalo program: parses the command line and runs the game. Until the window and the game
-// scene exist, it runs the headless world for a number of frames at a fixed frame time and says so.
+// The vexalo program: parses the command line, then checks the content, prints a level's graphs or
+// runs the game.
+//
+// There is no window yet: the game always runs headless (app/Headless.h), and without --headless it
+// says so in one line first. Start-up is the minimal stand-in of app/GameSession.h until the game's
+// own start-up sequence lands.
 #include "app/CommandLine.h"
+#include "app/Headless.h"
 #include "core/CoreTypes.h"
-#include "core/GameInfo.h"
-#include "persistence/Persistence.h"
 #include "platform/content/CheckContent.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
-#include "platform/scene/World.h"
+#include "platform/graph/GraphDump.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <variant>
 
 namespace {
@@ -34,6 +35,26 @@ int CheckContent(const std::vector<std::string>& paths) {
   return errors.empty() ? 0 : 1;
 }
 
+// Prints the behaviour graphs of a scene or template file, which must lie in the content folder.
+int DumpGraph(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto root = std::filesystem::weakly_canonical(ContentFolder(), ec);
+  const auto relative = std::filesystem::weakly_canonical(file, ec).lexically_relative(root).generic_string();
+  if (ec || relative.empty() || relative.rfind("..", 0) == 0) {
+    std::fprintf(stderr, "vexalo: --dump-graph: %s lies outside the content folder %s\n", file.string().c_str(),
+                 root.string().c_str());
+    return 2;
+  }
+  Engine::Registry registry;
+  Vexalo::RegisterGameTypes(registry);
+  Engine::ContentLibrary library(ContentFolder(), registry);
+  const auto dump = Engine::DumpGraphFile(library, relative);
+  for (const auto& error : dump.Errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
+  if (!dump.Ok()) return 1;
+  std::fputs(dump.Value.c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,24 +65,8 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<Vexalo::App::Options>(parsed);
   if (options.CheckContent) return CheckContent(*options.CheckContent);
+  if (options.DumpGraph) return DumpGraph(*options.DumpGraph);
 
-  // The player's data folder, locked for this run: a second game on the same folder stops here.
-  std::optional<Vexalo::Persistence> persistence;
-  try {
-    persistence.emplace(Engine::DataFolder::Locate(options.DataDir.value_or(std::filesystem::path())));
-  } catch (const Engine::DataFolderError& error) {
-    std::fprintf(stderr, "vexalo: %s\n", error.what());
-    return 1;
-  }
-
-  Engine::World world;
-  world.SetDevelopmentBuild(options.Development);
-  world.GetRandom().Seed(options.Seed.value_or(
-      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-  const std::int64_t frames = options.Frames.value_or(60);
-  for (std::int64_t i = 0; i < frames; ++i) world.Step(options.FrameTime);
-  std::printf("%s %s: there is no window or game scene yet; ran the headless world for %lld frames (%.2f s of game time)\n",
-              Vexalo::GameName().data(), Vexalo::GameVersion().data(), static_cast<long long>(frames),
-              world.GetTime().GameTime());
-  return 0;
+  if (!options.Headless) std::fprintf(stderr, "vexalo: there is no window yet; running headless\n");
+  return Vexalo::App::RunHeadless(options, ContentFolder(), stdout, stderr);
 }

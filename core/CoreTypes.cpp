@@ -21,8 +21,10 @@
 #include "services/ServicesTypes.h"
 #include "input/InputTypes.h"
 #include "logic/GraphTasks.h"
+#include "levels/LevelsTypes.h"
 #include "logic/LogicTypes.h"
 #include "ui/ScreenTypes.h"
+#include "ui/SoundTypes.h"
 
 namespace Vexalo {
 
@@ -85,10 +87,12 @@ void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterUiTypes(registry);
   Engine::RegisterServiceTypes(registry);
   Modules::UI::RegisterScreenTypes(registry);
+  RegisterSoundTypes(registry);
   RegisterCoreTypes(registry);
   RegisterServicesTypes(registry);
   RegisterInputTypes(registry);
   RegisterLogicTypes(registry);
+  RegisterLevelsTypes(registry);
   RegisterGraphTasks(registry);
 }
 

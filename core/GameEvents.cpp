@@ -5,7 +5,9 @@
 #include "platform/scene/World.h"
 #include "services/AdvertisingAdapter.h"
 #include "ui/DataProvider.h"
+#include "ui/SoundSystem.h"
 #include "ui/UI.h"
+#include "ui/VibrationSystem.h"
 
 namespace Vexalo {
 
@@ -68,8 +70,11 @@ void GameEvents::LevelComplete(LevelInfoPtr info) {
     return;
   }
   if (UI* ui = UI::Instance()) ui->Open(PanelId::LevelWin, nullptr);
-  // The music fade-in, the win sound and its vibration play here once the sound and vibration
-  // systems are in the scene.
+  if (SoundSystem* sound = SoundSystem::Instance()) {
+    sound->MusicFadeIn();
+    sound->PlaySound(SoundEvent::Win);
+  }
+  if (VibrationSystem* vibration = VibrationSystem::Instance()) vibration->PlayVibration(SoundEvent::Win);
 }
 
 void GameEvents::NoMoreLevelsAvailable() {

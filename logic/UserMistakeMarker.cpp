@@ -2,6 +2,8 @@
 
 #include "input/FingerPoint.h"
 #include "platform/scene/World.h"
+#include "ui/SoundSystem.h"
+#include "ui/VibrationSystem.h"
 
 namespace Vexalo {
 
@@ -38,8 +40,8 @@ void UserMistakeMarker::ShowMarker(const Engine::PointerEvent& eventData, std::f
 void UserMistakeMarker::Restart(std::function<void()> callback) { _fade = StartRoutine(Fade(std::move(callback))); }
 
 void UserMistakeMarker::PlayMistakeFeedback() {
-  // The sound event "Mistake" and the vibration for "Mistake" are played here once the sound and
-  // vibration systems exist (each only when its instance is registered).
+  if (SoundSystem* sound = SoundSystem::Instance()) sound->PlaySound(SoundEvent::Mistake);
+  if (VibrationSystem* vibration = VibrationSystem::Instance()) vibration->PlayVibration(SoundEvent::Mistake);
 }
 
 Engine::Routine UserMistakeMarker::Fade(std::function<void()> callback) {

@@ -42,8 +42,8 @@ TEST(CommandLine, DefaultsWithNoArguments) {
 
 TEST(CommandLine, BadValuesGiveOneLineNamingTheOptionAndExitCode2) {
   const std::vector<std::vector<const char*>> cases = {
-      {"--frames", "ten"}, {"--frames", "-3"},         {"--frame-time", "0"}, {"--ads", "sometimes"},
-      {"--seed", "x"},     {"--script", "/no/such/file"}, {"--bogus"},
+      {"--frames", "ten"},           {"--frames", "-3"}, {"--frame-time", "0"}, {"--ads", "sometimes"}, {"--seed", "x"},
+      {"--script", "/no/such/file"}, {"--bogus"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);

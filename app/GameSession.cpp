@@ -1,0 +1,123 @@
+#include "app/GameSession.h"
+
+#include "core/CoreTypes.h"
+#include "core/GameEvents.h"
+#include "core/GameSystem.h"
+#include "persistence/Saves.h"
+#include "platform/input/EventSystem.h"
+#include "platform/services/Localization.h"
+
+#include <fmt/format.h>
+
+namespace Vexalo::App {
+namespace {
+
+std::string JoinErrors(const std::vector<Engine::ContentError>& errors) {
+  std::string text;
+  for (const auto& error : errors) {
+    if (!text.empty()) text += '\n';
+    text += error.ToString();
+  }
+  return text;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
+GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.FrameTime) {
+  RegisterGameTypes(_registry);
+  _library = std::make_unique<Engine::ContentLibrary>(settings.ContentFolder, _registry);
+  _world = std::make_unique<Engine::World>();
+  Engine::InstallInput(*_world);
+  _input = Engine::Input::Of(*_world);
+
+  // 1. Translations, first: a language without a table stops the game before it touches saved data.
+  auto& localization = _world->AddSystem<Engine::Localization>();
+  const auto tableErrors = localization.LoadFolder(settings.ContentFolder / "localization");
+  if (!tableErrors.empty()) {
+    std::string text;
+    for (const auto& error : tableErrors) text += (text.empty() ? "" : "\n") + error;
+    throw SessionError(1, text);
+  }
+  const std::string language = settings.Language.empty() ? std::string(DefaultLanguage) : settings.Language;
+  if (!localization.SetCurrentLanguage(language))
+    throw SessionError(2, fmt::format("--lang: there is no translation for \"{}\" (there are: {})", language,
+                                      JoinNames(localization.Languages())));
+
+  // 2. The player's data folder, locked for this run: a second game on the same folder stops here.
+  try {
+    _persistence = std::make_unique<Vexalo::Persistence>(Engine::DataFolder::Locate(settings.DataDir));
+  } catch (const Engine::DataFolderError& error) {
+    throw SessionError(1, error.what());
+  }
+
+  // 3.
+  _world->GetRandom().Seed(settings.Seed);
+  _world->SetDevelopmentBuild(settings.Development);
+  _apiLevel = settings.ApiLevel.value_or(DefaultApiLevel);
+
+  // 4. Settings and scene.
+  auto gameSettings = _library->GetAsset<GameSettings>(SettingsPath);
+  if (!gameSettings) throw SessionError(1, JoinErrors(gameSettings.Errors));
+  auto scene = _library->LoadScene(ScenePath, *_world);
+  if (!scene) throw SessionError(1, JoinErrors(scene.Errors));
+  if (scene.Value->ComponentCount() > (scene.Value->LayoutComponent() != nullptr ? 1u : 0u))
+    throw SessionError(1, fmt::format("{}: /root: the scene's root only groups the top-level nodes and may carry no "
+                                      "components",
+                                      _library->DisplayName(ScenePath)));
+  // The root's children become the world's top-level nodes, in file order. They are taken out of the
+  // built tree first and attached one by one; no hook runs before its node is attached, and every
+  // Awake and OnEnable of the scene still runs before any Start (in the first frame).
+  std::vector<std::unique_ptr<Engine::SceneNode>> topLevel;
+  for (Engine::SceneNode* child : scene.Value->Children()) topLevel.push_back(child->Detach());
+  scene.Value.reset();
+  for (auto& node : topLevel) _world->Attach(std::move(node));
+  _levels = _world->Root().GetComponentInChildren<LevelManager>(Engine::Search::IncludeInactive);
+
+  // 5.
+  GameSystem::Instance().Init(gameSettings.Value);
+}
+
+GameSession::~GameSession() {
+  _world.reset();  // components let go of the hub, the panel stack and Saves while Saves is attached
+}
+
+void GameSession::Frame() {
+  _world->Step(_frameTime);
+  if (++_frames == 1) RaiseStartEvent();
+}
+
+void GameSession::RaiseStartEvent() {
+  GameEvents* hub = GameEvents::Instance();
+  if (Saves::IsFirstApplicationStart()) {
+    Saves::VibrationSetting().SetValue(_apiLevel > 25 ? 1 : 0);
+    if (const GameSettings* settings = GameSystem::Instance().GameSettings())
+      Saves::SoftCurrency().SetValue(settings->InitCoins());
+    if (hub != nullptr) hub->OnPlayLevel.Raise();
+  } else if (hub != nullptr) {
+    hub->OnMainMenu.Raise();
+  }
+}
+
+Engine::SceneNode* GameSession::FindNode(std::string_view path) const {
+  constexpr std::string_view LevelName = "Level";
+  if (path.substr(0, LevelName.size()) == LevelName &&
+      (path.size() == LevelName.size() || path[LevelName.size()] == '/')) {
+    LevelComponent* level = _levels ? _levels->CurrentLevel() : nullptr;
+    if (level != nullptr) {
+      std::string_view rest = path.substr(LevelName.size());
+      if (!rest.empty()) rest.remove_prefix(1);
+      return level->Node().Find(rest);
+    }
+  }
+  return _world->Find(path);
+}
+
+LevelManager* GameSession::Levels() const { return _levels.Get(); }
+
+}  // namespace Vexalo::App

@@ -1,0 +1,124 @@
+// GameSession: one run of the game without a window, from opening the player's data folder to the
+// frame loop. The headless program and the script runner drive it; the desktop program will reuse it
+// under its window.
+//
+// Start-up (the constructor), in this order:
+//   1. read the translation tables of content/localization and choose the language (first, so that
+//      a language without a table stops the game before it touches the data folder);
+//   2. open the data folder with its lock and the preference store (Persistence), attaching Saves;
+//   3. seed the random source and set the development-build flag;
+//   4. load the game settings (settings/game.json) and the game scene (scenes/game.json) through the
+//      content registry, and attach the scene: the children of the scene file's root become the
+//      top-level nodes of the world, so node paths read "Canvas/GameScreen/...";
+//   5. GameSystem::Init with the settings, now that the scene's singletons (the hub, the advertising
+//      module when the scene has one) are registered, as the start-up routine does from Start.
+// The first Frame() runs the scene's Starts (the level manager and the screens subscribe to the hub)
+// and then does what the loading sequence's last step does: on the first launch it gives the starting
+// coins and the vibration default and raises OnPlayLevel, on later launches it raises OnMainMenu.
+// Like the loading step, start-up then yields one frame, so the screens the event opened have run
+// their Starts: start-up is StartUpFrames frames, and a script's first command runs after them.
+//
+// This is a minimal stand-in for the game's start-up sequence (Initialize and LoadingSequence, with
+// privacy consent, sound and banner), which will replace steps 5 and the start event when it lands.
+//
+// Everything runs on the calling thread. The session owns the world; Saves stays attached to the
+// data folder until the session is destroyed, after the world.
+#pragma once
+
+#include "core/GameSettings.h"
+#include "core/LevelManager.h"
+#include "persistence/Persistence.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/content/Registry.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Vexalo::App {
+
+/// What a session is started with (the command line's options, resolved).
+struct SessionSettings {
+  std::filesystem::path ContentFolder;
+  /// The --data-dir option; empty for the default folder.
+  std::filesystem::path DataDir;
+  /// A translation table's language name; empty for DefaultLanguage.
+  std::string Language;
+  bool Development = false;
+  std::uint64_t Seed = 0;
+  /// Seconds per frame, above 0.
+  double FrameTime = 1.0 / 60.0;
+  /// The device API level; empty for DefaultApiLevel.
+  std::optional<int> ApiLevel;
+};
+
+/// Why a session could not start: a message for the player and the program's exit code.
+class SessionError : public std::runtime_error {
+ public:
+  SessionError(int exitCode, const std::string& message) : std::runtime_error(message), _exitCode(exitCode) {}
+  int ExitCode() const { return _exitCode; }
+
+ private:
+  int _exitCode;
+};
+
+class GameSession {
+ public:
+  static constexpr std::string_view DefaultLanguage = "English";
+  static constexpr std::string_view ScenePath = "scenes/game.json";
+  static constexpr std::string_view SettingsPath = "settings/game.json";
+  /// What a desktop without a device reports as its API level: a current phone's, so vibration
+  /// starts on (the first launch stores it on above API level 25).
+  static constexpr int DefaultApiLevel = 33;
+  /// Frames from the first one to the game on screen (see the top of this file).
+  static constexpr std::int64_t StartUpFrames = 2;
+
+  /// Starts the game up to its first frame (see the top of this file). Throws SessionError: exit
+  /// code 1 for a data folder that cannot be used or held by another game and for content that does
+  /// not load (every error is in the message, one a line), 2 for a language without a table.
+  explicit GameSession(const SessionSettings& settings);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  /// Runs one frame of FrameTime() seconds; the first one ends with the start event.
+  void Frame();
+  /// Frames run so far.
+  std::int64_t FramesRun() const { return _frames; }
+  double FrameTime() const { return _frameTime; }
+
+  Engine::World& World() { return *_world; }
+  const Engine::World& World() const { return *_world; }
+  Engine::Input& Input() { return *_input; }
+  const Engine::Registry& Types() const { return _registry; }
+  Engine::ContentLibrary& Content() { return *_library; }
+  const Vexalo::Persistence& Persistence() const { return *_persistence; }
+
+  /// A node by path from the scene's top level ("Canvas/GameScreen/LevelCounter"), active or not.
+  /// A path whose first name is "Level" starts at the level on screen, whatever its template's root
+  /// is called. Null when nothing matches.
+  Engine::SceneNode* FindNode(std::string_view path) const;
+  /// The level manager of the scene, or null.
+  LevelManager* Levels() const;
+
+ private:
+  void RaiseStartEvent();
+
+  std::unique_ptr<Vexalo::Persistence> _persistence;  // first: outlives the world
+  Engine::Registry _registry;
+  std::unique_ptr<Engine::ContentLibrary> _library;
+  std::unique_ptr<Engine::World> _world;
+  Engine::Input* _input = nullptr;
+  Engine::Ref<LevelManager> _levels;
+  int _apiLevel = DefaultApiLevel;
+  double _frameTime;
+  std::int64_t _frames = 0;
+};
+
+}  // namespace Vexalo::App

@@ -1,0 +1,106 @@
+#include "app/Headless.h"
+
+#include "app/GameSession.h"
+#include "app/LogRecorder.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "core/CoreTypes.h"
+#include "core/GameInfo.h"
+#include "platform/content/Registry.h"
+#include "ui/PanelId.h"
+#include "ui/UI.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace Vexalo::App {
+namespace {
+
+// The script's text, or nothing (after reporting) when it cannot be read.
+std::optional<std::string> ReadScript(const std::filesystem::path& path, std::FILE* err) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    fmt::print(err, "vexalo: {}: cannot be read\n", path.string());
+    return std::nullopt;
+  }
+  std::string text;
+  text.resize(MaxScriptBytes + 1);
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return text;
+}
+
+PanelNames PanelIdNames() {
+  Engine::Registry registry;
+  RegisterGameTypes(registry);
+  const Engine::TypeInfo* panelId = registry.Find<Modules::UI::PanelId>();
+  return panelId != nullptr ? PanelNames(panelId->EnumValues.begin(), panelId->EnumValues.end()) : PanelNames();
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err) {
+  // The script is read and checked whole before anything starts: a bad line changes no saved state.
+  std::optional<Script> script;
+  const PanelNames panels = PanelIdNames();
+  if (options.Script) {
+    const auto text = ReadScript(*options.Script, err);
+    if (!text) return 2;
+    auto parsed = ParseScript(*text, options.Script->string(), panels);
+    for (const auto& error : parsed.Errors)
+      fmt::print(err, "{}:{}: {}\n", parsed.Value.Name, error.Line, error.Message);
+    if (!parsed.Errors.empty()) return 2;
+    script = std::move(parsed.Value);
+  }
+
+  LogRecorder log;  // from the start, so expect-log sees the start-up's lines too
+  SessionSettings settings;
+  settings.ContentFolder = contentFolder;
+  settings.DataDir = options.DataDir.value_or(std::filesystem::path());
+  settings.Language = options.Language;
+  settings.Development = options.Development;
+  settings.Seed =
+      options.Seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  settings.FrameTime = options.FrameTime;
+  settings.ApiLevel = options.ApiLevel;
+  std::optional<GameSession> session;
+  try {
+    session.emplace(settings);
+  } catch (const SessionError& error) {
+    fmt::print(err, "vexalo: {}\n", error.what());
+    return error.ExitCode();
+  }
+
+  const auto gameTime = [&] { return session->World().GetTime().GameTime(); };
+  if (!script) {
+    const std::int64_t frames = options.Frames.value_or(DefaultHeadlessFrames);
+    for (std::int64_t i = 0; i < frames; ++i) session->Frame();
+    const auto* ui = Modules::UI::UI::Instance();
+    std::string panel = "none";
+    if (ui != nullptr && ui->StackDepth() > 0)
+      for (const auto& [name, id] : panels)
+        if (id == static_cast<long long>(ui->CurrentPanelId())) panel = name;
+    fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(),
+               frames, gameTime(), panel);
+    return 0;
+  }
+
+  // The start-up frames: the scene's Starts, the first launch's level or the main menu, one more frame.
+  for (std::int64_t i = 0; i < GameSession::StartUpFrames && (!options.Frames || i < *options.Frames); ++i)
+    session->Frame();
+  ScriptRunner runner(*session, log, panels);
+  const RunResult result = runner.Run(*script, options.Frames);
+  if (result.ExitCode != 0) {
+    fmt::print(err, "{}\n", result.Message);
+    return result.ExitCode;
+  }
+  fmt::print(out, "{}: finished ({} commands, {} frames, {:.2f} s of game time)\n", script->Name, script->Steps.size(),
+             session->FramesRun(), gameTime());
+  return 0;
+}
+
+}  // namespace Vexalo::App

@@ -1,0 +1,156 @@
+// Script: the text of a headless play, parsed into commands. One command a line:
+//
+//   wait SECONDS                      run frames until SECONDS of game time have passed
+//   frames N                          run N frames
+//   tap X Y                           press and release one finger at a screen point
+//   drag X1 Y1 X2 Y2 [SECONDS]        press, move in a straight line over SECONDS, release
+//   hold X Y SECONDS                  press, keep the finger down SECONDS of game time, release
+//   click NODEPATH                    tap the centre of a node's rectangle on screen
+//   dragto NODEPATH NODEPATH [SECONDS]  drag from one node's centre to another's
+//   touch ID down|move|up X Y         one finger's change; consecutive touch lines make one frame
+//   key NAME                          press and release a key (A..Z, 0..9, Space, Escape, F1, ...)
+//   shake                             shake the device
+//   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
+//   screenshot NAME                   (drawing does not exist yet: logged and skipped)
+//   expect-panel PANELID              the panel on top of the screen
+//   expect-level N | expect-coins N | expect-hammers N    the stored values
+//   expect-log TEXT                   some log line of this run contains TEXT
+//   expect-active NODEPATH true|false the node is active in the hierarchy, or not
+//   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
+//
+// Words are separated by blanks. A word that starts with a double quote runs to the closing quote
+// (inside it \" is a quote and \\ a backslash), so texts and node names may hold blanks and '#'. A
+// word that starts with '#' outside quotes starts a comment to the end of the line. TEXT is the rest
+// of the line: its words joined by single blanks (quote it to keep other spacing). Screen points are
+// pixels from the bottom-left corner of the screen, y up. Parsing checks every line before anything
+// runs; ParseScript reports every bad line, with its number.
+#pragma once
+
+#include "platform/input/Input.h"
+#include "platform/scene/Vector.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Vexalo::App::Commands {
+
+/// Longest wait, hold or drag, in seconds, and most frames one command may run: a script is bounded.
+inline constexpr double MaxSeconds = 3600.0;
+inline constexpr std::int64_t MaxFrames = 10'000'000;
+/// How long a drag takes when the script does not say.
+inline constexpr double DefaultDragSeconds = 0.25;
+
+struct Wait {
+  double Seconds = 0;
+};
+struct Frames {
+  std::int64_t Count = 0;
+};
+struct Tap {
+  Engine::Vector2 Point;
+};
+struct Drag {
+  Engine::Vector2 From, To;
+  double Seconds = DefaultDragSeconds;
+};
+struct Hold {
+  Engine::Vector2 Point;
+  double Seconds = 0;
+};
+struct Click {
+  std::string Node;
+};
+struct DragTo {
+  std::string From, To;
+  double Seconds = DefaultDragSeconds;
+};
+enum class TouchAction { Down, Move, Up };
+struct Touch {
+  int Finger = 0;
+  TouchAction Action = TouchAction::Down;
+  Engine::Vector2 Point;
+};
+struct Key {
+  Engine::KeyCode Code = Engine::KeyCode::None;
+};
+struct Shake {};
+struct Orientation {
+  Engine::DeviceOrientation Value = Engine::DeviceOrientation::Portrait;
+};
+struct Screenshot {
+  std::string Name;
+};
+struct ExpectPanel {
+  std::string Name;
+  long long Id = 0;
+};
+enum class StoredValue { Level, Coins, Hammers };
+struct ExpectValue {
+  StoredValue Which = StoredValue::Level;
+  std::int64_t Value = 0;
+};
+struct ExpectLog {
+  std::string Text;
+};
+struct ExpectActive {
+  std::string Node;
+  bool Active = true;
+};
+struct ExpectText {
+  std::string Node;
+  std::string Text;
+};
+
+using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot,
+                             ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText>;
+
+}  // namespace Vexalo::App::Commands
+
+namespace Vexalo::App {
+
+struct ScriptStep {
+  /// 1-based line number in the script file.
+  int Line = 0;
+  /// The line as written, without its comment and outer blanks (for messages).
+  std::string Text;
+  Commands::Command Command;
+};
+
+struct ScriptError {
+  int Line = 0;
+  std::string Message;
+};
+
+struct Script {
+  /// How messages name the script (its file name as given).
+  std::string Name;
+  std::vector<ScriptStep> Steps;
+};
+
+struct ParsedScript {
+  Script Value;
+  /// Every bad line, in line order; when any, Value must not be run.
+  std::vector<ScriptError> Errors;
+};
+
+/// Panel names and their ids, as the content registry lists PanelId.
+using PanelNames = std::map<std::string, long long, std::less<>>;
+
+/// Parses a script's text. Lines may end in "\n" or "\r\n". A text with a NUL byte, or over
+/// MaxScriptBytes, is one error.
+ParsedScript ParseScript(std::string_view text, std::string name, const PanelNames& panels);
+inline constexpr std::size_t MaxScriptBytes = 4u << 20;
+
+/// The words of one line (see the top of this file), or an error message.
+std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view line);
+
+/// Key and orientation names, as the script language spells them (case-insensitive when parsing).
+std::optional<Engine::KeyCode> KeyByName(std::string_view name);
+std::optional<Engine::DeviceOrientation> OrientationByName(std::string_view name);
+
+}  // namespace Vexalo::App

@@ -1,0 +1,257 @@
+#include "app/ScriptRunner.h"
+
+#include "persistence/Saves.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "ui/PanelInterfaces.h"
+#include "ui/UI.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vexalo::App {
+namespace {
+
+using namespace Commands;
+
+// Why a run stops before the end of the script.
+struct Stop {
+  int ExitCode;
+  std::string Message;
+};
+
+template <typename... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+std::string Quote(std::string_view text) { return fmt::format("\"{}\"", text); }
+
+// Plays one script; each member runs one kind of command.
+class Player {
+ public:
+  Player(GameSession& session, const LogRecorder& log, const PanelNames& panels, const Script& script,
+         std::optional<std::int64_t> frameLimit)
+      : _session(session), _log(log), _panels(panels), _script(script), _frameLimit(frameLimit) {}
+
+  void Run() {
+    const auto& steps = _script.Steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      _step = &steps[i];
+      const bool nextIsTouch = i + 1 < steps.size() && std::holds_alternative<Touch>(steps[i + 1].Command);
+      std::visit(Overloaded{
+                     [&](const Wait& c) { WaitSeconds(c.Seconds); },
+                     [&](const Frames& c) { RunFrames(c.Count); },
+                     [&](const Tap& c) { TapAt(c.Point); },
+                     [&](const Drag& c) { DragAlong(c.From, c.To, c.Seconds); },
+                     [&](const Hold& c) {
+                       Input().PressTouch(0, c.Point);
+                       Frame();
+                       WaitSeconds(c.Seconds);
+                       Input().ReleaseTouch(0);
+                       Frame();
+                     },
+                     [&](const Click& c) { TapAt(CentreOf(OnScreen(c.Node))); },
+                     [&](const DragTo& c) {
+                       const Engine::Vector2 from = CentreOf(OnScreen(c.From));
+                       DragAlong(from, CentreOf(OnScreen(c.To)), c.Seconds);
+                     },
+                     [&](const Touch& c) {
+                       if (c.Action == TouchAction::Down) {
+                         Input().PressTouch(c.Finger, c.Point);
+                       } else {
+                         Input().MoveTouch(c.Finger, c.Point);
+                         if (c.Action == TouchAction::Up) Input().ReleaseTouch(c.Finger);
+                       }
+                       if (!nextIsTouch) Frame();
+                     },
+                     [&](const Key& c) {
+                       Input().SetKey(c.Code, true);
+                       Frame();
+                       Input().SetKey(c.Code, false);
+                       Frame();
+                     },
+                     [&](const Shake&) {
+                       for (int frame = 0; frame < 10; ++frame) {
+                         Input().SetAcceleration({frame % 2 == 0 ? 3.0f : -3.0f, -1.0f, 0.0f});
+                         Frame();
+                       }
+                       Input().SetAcceleration({0.0f, -1.0f, 0.0f});
+                       Frame();
+                     },
+                     [&](const Orientation& c) {
+                       Input().SetDeviceOrientation(c.Value);
+                       Frame();
+                     },
+                     [&](const Screenshot& c) {
+                       Engine::Log::Info("screenshot {}: not written: there is no drawing yet", c.Name);
+                     },
+                     [&](const ExpectPanel& c) { ExpectPanelOnTop(c); },
+                     [&](const ExpectValue& c) { ExpectStored(c); },
+                     [&](const ExpectLog& c) {
+                       if (!_log.AnyContains(c.Text))
+                         Fail(fmt::format("a log line containing {}", Quote(c.Text)),
+                              _log.Count() == 0 ? std::string("no log lines")
+                                                : fmt::format("none among {} lines (the last: {})", _log.Count(),
+                                                              Quote(_log.Newest())));
+                     },
+                     [&](const ExpectActive& c) {
+                       const bool active = Resolve(c.Node).ActiveInHierarchy();
+                       if (active != c.Active)
+                         Fail(c.Active ? "active" : "not active", active ? "active" : "not active");
+                     },
+                     [&](const ExpectText& c) {
+                       Engine::SceneNode& node = Resolve(c.Node);
+                       auto* label = node.GetComponent<Engine::TextLabel>();
+                       if (label == nullptr) Error(fmt::format("{} has no TextLabel", Quote(c.Node)));
+                       if (label->Text() != c.Text) Fail(Quote(c.Text), Quote(label->Text()));
+                     },
+                 },
+                 _step->Command);
+    }
+  }
+
+ private:
+  Engine::Input& Input() { return _session.Input(); }
+
+  std::string Where() const { return fmt::format("{}:{}: {}", _script.Name, _step->Line, _step->Text); }
+  [[noreturn]] void Fail(const std::string& expected, const std::string& found) const {
+    throw Stop{1, fmt::format("{}: expected {}, found {}", Where(), expected, found)};
+  }
+  [[noreturn]] void Error(const std::string& message) const { throw Stop{2, fmt::format("{}: {}", Where(), message)}; }
+
+  void Frame() {
+    if (_frameLimit && _session.FramesRun() >= *_frameLimit)
+      throw Stop{1, fmt::format("{}:{}: stopped after {} frames (--frames) before the script's end", _script.Name,
+                                _step->Line, *_frameLimit)};
+    _session.Frame();
+  }
+  void RunFrames(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) Frame();
+  }
+  void WaitSeconds(double seconds) {
+    const Engine::Time& time = _session.World().GetTime();
+    const double until = time.GameTime() + seconds - 1e-9;  // 60 frames of 1/60 s make one second
+    const auto budget =
+        static_cast<std::int64_t>(std::ceil(seconds / _session.FrameTime())) + ScriptRunner::MaxStillFrames;
+    for (std::int64_t frames = 0; time.GameTime() < until; ++frames) {
+      if (frames >= budget)
+        Fail(fmt::format("{} s of game time to pass", seconds),
+             fmt::format("game time standing still at {:.3f} s (time scale {})", time.GameTime(), time.TimeScale()));
+      Frame();
+    }
+  }
+  void TapAt(Engine::Vector2 point) {
+    Input().PressTouch(0, point);
+    Frame();
+    Input().ReleaseTouch(0);
+    Frame();
+  }
+  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
+    const auto moves = std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
+    Input().PressTouch(0, from);
+    Frame();
+    for (std::int64_t i = 1; i <= moves; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      Frame();
+    }
+    Input().ReleaseTouch(0);
+    Frame();
+  }
+
+  Engine::SceneNode& Resolve(const std::string& path) const {
+    Engine::SceneNode* node = _session.FindNode(path);
+    if (node == nullptr) Error(fmt::format("no node {}", Quote(path)));
+    return *node;
+  }
+  // A node the player can touch: one that is active.
+  Engine::SceneNode& OnScreen(const std::string& path) const {
+    Engine::SceneNode& node = Resolve(path);
+    if (!node.ActiveInHierarchy()) Fail(fmt::format("{} on screen", Quote(path)), "it is not active");
+    return node;
+  }
+  // The screen point over the centre of a node's rectangle, seen through its canvas's camera.
+  Engine::Vector2 CentreOf(const Engine::SceneNode& node) const {
+    const Engine::UiRect* rect = Engine::UiRect::Find(node);
+    if (rect == nullptr) Error("the node has no rectangle");
+    const Engine::Canvas* canvas = Engine::RootCanvasOf(node);
+    const Engine::CameraView view =
+        canvas != nullptr ? canvas->View() : Engine::Camera::ViewOf(nullptr, _session.World());
+    return view.WorldToScreenPoint(rect->TransformPoint(Engine::Vector3(rect->GetRect().Center()))).XY();
+  }
+
+  std::string PanelName(long long id) const {
+    for (const auto& [name, value] : _panels)
+      if (value == id) return name;
+    return fmt::format("panel {}", id);
+  }
+  // The id of the panel on top of the screen, or a description of why there is none.
+  std::variant<long long, std::string> TopPanel() const {
+    auto* ui = Modules::UI::UI::Instance();
+    if (ui == nullptr) return std::string("no panel stack");
+    if (ui->StackDepth() == 0) return std::string("no panel open");
+    const auto stackTop = static_cast<long long>(ui->CurrentPanelId());
+    long long top = stackTop;
+    bool pastStackTop = false;
+    for (auto* panel : ui->Node().GetComponentsInChildren<Modules::UI::IPanel>(Engine::Search::ActiveOnly)) {
+      const auto id = static_cast<long long>(panel->Id());
+      if (id == stackTop) {
+        pastStackTop = true;
+        top = stackTop;
+      } else if (pastStackTop) {
+        top = id;  // a pop-up drawn over the stack's top panel
+      }
+    }
+    return top;
+  }
+  void ExpectPanelOnTop(const ExpectPanel& expect) const {
+    const auto top = TopPanel();
+    if (const auto* why = std::get_if<std::string>(&top)) Fail(expect.Name, *why);
+    if (std::get<long long>(top) != expect.Id) Fail(expect.Name, PanelName(std::get<long long>(top)));
+  }
+  void ExpectStored(const ExpectValue& expect) const {
+    std::int64_t value = 0;
+    switch (expect.Which) {
+      case StoredValue::Level:
+        value = Saves::LevelComplete().Value();
+        break;
+      case StoredValue::Coins:
+        value = Saves::SoftCurrency().Value();
+        break;
+      case StoredValue::Hammers:
+        value = Saves::Hammer().Value();
+        break;
+    }
+    if (value != expect.Value) Fail(std::to_string(expect.Value), std::to_string(value));
+  }
+
+  GameSession& _session;
+  const LogRecorder& _log;
+  const PanelNames& _panels;
+  const Script& _script;
+  std::optional<std::int64_t> _frameLimit;
+  const ScriptStep* _step = nullptr;
+};
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameSession& session, const LogRecorder& log, PanelNames panels)
+    : _session(session), _log(log), _panels(std::move(panels)) {}
+
+RunResult ScriptRunner::Run(const Script& script, std::optional<std::int64_t> frameLimit) {
+  try {
+    Player(_session, _log, _panels, script, frameLimit).Run();
+  } catch (const Stop& stop) {
+    return {stop.ExitCode, stop.Message};
+  }
+  return {};
+}
+
+}  // namespace Vexalo::App

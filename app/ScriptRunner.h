@@ -1,0 +1,56 @@
+// ScriptRunner: plays a parsed script on a game session, through the same paths a player's input
+// takes (Input touches and keys, dispatched by the event system in the frame's input phase), and
+// checks its expectations against the running game.
+//
+// Frames: every input command runs the frames it needs and no more: a tap or a click is a press frame
+// and a release frame; a drag is a press frame, one frame per move (its seconds over the frame time,
+// at least one) and a release frame; a key is a down frame and an up frame; a shake is ten frames of
+// ±3 g sideways and a frame back at rest; an orientation change is one frame; a run of consecutive
+// touch lines is fed together and takes one frame. Expectations run no frame: they look at the state
+// after the previous command. `wait` runs frames until the game time has advanced by its seconds
+// (a frame time that does not divide them evenly ends at the first frame past them).
+//
+// The panel on top of the screen (expect-panel) is the top of the panel stack, or a pop-up opened
+// over it (a single panel such as NoMoreLevels, drawn after the stack's top panel).
+//
+// Results: a finished script is exit code 0; a failed expectation is 1, with the script's name, the
+// line number, what was expected and what was found; a node path that matches nothing, or a node
+// without the part the command needs, is 2; reaching the frame limit before the end is 1.
+#pragma once
+
+#include "app/GameSession.h"
+#include "app/LogRecorder.h"
+#include "app/Script.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Vexalo::App {
+
+struct RunResult {
+  int ExitCode = 0;
+  /// Empty when the script finished; otherwise one line saying why it stopped.
+  std::string Message;
+};
+
+class ScriptRunner {
+ public:
+  /// Frames a `wait` or `hold` may run beyond its length while game time does not advance (time
+  /// scale 0, e.g. under an advert) before it fails: ten minutes at 60 frames a second.
+  static constexpr std::int64_t MaxStillFrames = 36000;
+
+  /// `session` and `log` must outlive the runner; `panels` names the PanelId values.
+  ScriptRunner(GameSession& session, const LogRecorder& log, PanelNames panels);
+
+  /// Runs the script from the session's current frame to its end. `frameLimit` caps the session's
+  /// total frames.
+  RunResult Run(const Script& script, std::optional<std::int64_t> frameLimit = std::nullopt);
+
+ private:
+  GameSession& _session;
+  const LogRecorder& _log;
+  PanelNames _panels;
+};
+
+}  // namespace Vexalo::App

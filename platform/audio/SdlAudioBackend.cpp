@@ -1,0 +1,154 @@
+#include "platform/audio/SdlAudioBackend.h"
+
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/scene/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+std::unique_ptr<AudioBackend> SdlAudioBackend::Open(std::function<double()> clock) {
+  std::string reason;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reason = SDL_GetError();
+  } else {
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudioDevice(48000, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0) {
+      std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+      backend->_opened = true;
+      int rate = 0, channels = 0;
+      Uint16 format = 0;
+      Mix_QuerySpec(&rate, &format, &channels);
+      backend->_rate = rate > 0 ? rate : 48000;
+      Mix_AllocateChannels(0);
+      Mix_SetPostMix(&SdlAudioBackend::PostMix, backend.get());
+      Log::Info("Audio: {} Hz through the \"{}\" driver", backend->_rate, SDL_GetCurrentAudioDriver());
+      return backend;
+    }
+    reason = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Log::Info("Audio: no sound device ({}); running silent", reason);
+  return std::make_unique<HeadlessAudioBackend>(std::move(clock));
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Detached() {
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+  if (!_opened) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::PostMix(void* self, unsigned char* stream, int bytes) {
+  auto* backend = static_cast<SdlAudioBackend*>(self);
+  float* out = reinterpret_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  // The mixer has no channels of its own playing: start from silence.
+  std::fill(out, out + frames * 2, 0.0f);
+  backend->Mix(out, frames, backend->_rate);
+}
+
+void SdlAudioBackend::Mix(float* out, int frames, int rate) {
+  std::lock_guard guard(_lock);
+  for (Voice& voice : _voices) {
+    if (voice.Ended || voice.Paused || !voice.Clip) continue;
+    const AudioClip& clip = *voice.Clip;
+    const std::vector<float>& samples = clip.Samples();
+    const auto count = static_cast<double>(clip.FrameCount());
+    if (count == 0) {
+      voice.Ended = true;
+      continue;
+    }
+    const int channels = clip.Channels();
+    const double step = static_cast<double>(clip.SampleRate()) / rate * voice.Settings.Pitch;
+    const float volume = voice.Settings.Volume;
+    for (int i = 0; i < frames; ++i) {
+      if (voice.Frame >= count) {
+        if (!voice.Settings.Loop) {
+          voice.Ended = true;
+          break;
+        }
+        voice.Frame = std::fmod(voice.Frame, count);
+      }
+      const auto index = static_cast<std::size_t>(voice.Frame);
+      const std::size_t next = index + 1 < clip.FrameCount() ? index + 1 : (voice.Settings.Loop ? 0 : index);
+      const auto fraction = static_cast<float>(voice.Frame - static_cast<double>(index));
+      for (int c = 0; c < 2; ++c) {
+        const int source = channels == 1 ? 0 : c;
+        const float a = samples[index * channels + source];
+        const float b = samples[next * channels + source];
+        out[i * 2 + c] += (a + (b - a) * fraction) * volume;
+      }
+      voice.Frame += step;
+    }
+  }
+  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  std::erase_if(_voices, [](const Voice& voice) { return voice.Ended; });
+}
+
+const SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) const {
+  for (const Voice& voice : _voices)
+    if (voice.Id == id) return &voice;
+  return nullptr;
+}
+
+SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) {
+  for (Voice& voice : _voices)
+    if (voice.Id == id) return &voice;
+  return nullptr;
+}
+
+VoiceId SdlAudioBackend::Start(const AudioClipPtr& clip, const VoiceSettings& settings) {
+  std::lock_guard guard(_lock);
+  Voice voice;
+  voice.Id = _next++;
+  voice.Clip = clip;
+  voice.Settings = Clamped(settings);
+  voice.Ended = !clip || clip->FrameCount() == 0;
+  if (!voice.Ended) _voices.push_back(std::move(voice));
+  return _next - 1;
+}
+
+void SdlAudioBackend::Stop(VoiceId id) {
+  std::lock_guard guard(_lock);
+  std::erase_if(_voices, [id](const Voice& voice) { return voice.Id == id; });
+}
+
+void SdlAudioBackend::SetPaused(VoiceId id, bool paused) {
+  std::lock_guard guard(_lock);
+  if (Voice* voice = Find(id)) voice->Paused = paused;
+}
+
+void SdlAudioBackend::Apply(VoiceId id, const VoiceSettings& settings) {
+  std::lock_guard guard(_lock);
+  if (Voice* voice = Find(id)) voice->Settings = Clamped(settings);
+}
+
+bool SdlAudioBackend::IsActive(VoiceId id) const {
+  std::lock_guard guard(_lock);
+  const Voice* voice = Find(id);
+  return voice != nullptr && !voice->Ended;
+}
+
+bool SdlAudioBackend::IsPlaying(VoiceId id) const {
+  std::lock_guard guard(_lock);
+  const Voice* voice = Find(id);
+  return voice != nullptr && !voice->Ended && !voice->Paused;
+}
+
+double SdlAudioBackend::Position(VoiceId id) const {
+  std::lock_guard guard(_lock);
+  const Voice* voice = Find(id);
+  if (voice == nullptr || !voice->Clip) return 0.0;
+  return std::min(voice->Frame, static_cast<double>(voice->Clip->FrameCount())) / voice->Clip->SampleRate();
+}
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "platform/services/UrlOpener.h"
+
+#include "platform/scene/Log.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+extern char** environ;
+
+namespace Engine {
+
+UrlOpener::UrlOpener(Launcher launcher) : _launcher(std::move(launcher)) {}
+
+UrlOpener::~UrlOpener() { Reap(); }
+
+bool UrlOpener::IsWebAddress(std::string_view address) {
+  if (address.empty() || address.size() > MaxLength) return false;
+  for (char c : address)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+  auto startsWith = [&](std::string_view prefix) {
+    if (address.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(address[i])) != prefix[i]) return false;
+    return true;
+  };
+  std::size_t rest = 0;
+  if (startsWith("https://"))
+    rest = 8;
+  else if (startsWith("http://"))
+    rest = 7;
+  else
+    return false;
+  // A host must follow: not empty, and not straight away a path, query or fragment.
+  return rest < address.size() && address[rest] != '/' && address[rest] != '?' && address[rest] != '#';
+}
+
+bool UrlOpener::Open(std::string_view address) {
+  Reap();
+  if (!IsWebAddress(address)) {
+    Log::Error("UrlOpener: refused \"{}\" (only http and https addresses are opened)",
+               address.substr(0, std::min<std::size_t>(address.size(), 200)));
+    return false;
+  }
+  const std::vector<std::string> argv{"xdg-open", std::string(address)};
+  std::string error;
+  const bool started = _launcher ? _launcher(argv, error) : Spawn(argv, error);
+  if (!started) {
+    Log::Error("UrlOpener: could not open \"{}\": {}", address, error);
+    return false;
+  }
+  Log::Info("UrlOpener: opened \"{}\"", address);
+  return true;
+}
+
+bool UrlOpener::Spawn(const std::vector<std::string>& argv, std::string& error) {
+  std::vector<char*> args;
+  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t child = 0;
+  const int failed = posix_spawnp(&child, args[0], nullptr, nullptr, args.data(), environ);
+  if (failed != 0) {
+    error = std::strerror(failed);
+    return false;
+  }
+  _children.push_back(child);
+  return true;
+}
+
+void UrlOpener::Reap() {
+  std::erase_if(_children, [](int child) {
+    int status = 0;
+    return ::waitpid(child, &status, WNOHANG) != 0;
+  });
+}
+
+UrlOpener& UrlOpener::Of(World& world) {
+  if (UrlOpener* opener = world.GetSystem<UrlOpener>()) return *opener;
+  return world.AddSystem<UrlOpener>();
+}
+
+}  // namespace Engine

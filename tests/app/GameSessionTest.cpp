@@ -1,0 +1,274 @@
+// The headless game on the shipped content: start-up on a first and a later launch, the language,
+// the data folder's lock, and the script runner driving the game through its real input path.
+#include "app/GameSession.h"
+#include "app/Headless.h"
+#include "app/LogRecorder.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "core/CoreTypes.h"
+#include "persistence/Saves.h"
+#include "platform/content/Registry.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/PanelId.h"
+#include "ui/UI.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <fstream>
+
+using namespace Vexalo::App;
+using Modules::UI::PanelId;
+
+namespace {
+
+// A new empty folder for one test's data, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexalo-app-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    _path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+  const std::filesystem::path& Path() const { return _path; }
+  std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+PanelNames PanelIdNames() {
+  Engine::Registry registry;
+  Vexalo::RegisterGameTypes(registry);
+  const auto& values = registry.Find<PanelId>()->EnumValues;
+  return PanelNames(values.begin(), values.end());
+}
+
+class HeadlessGame : public ::testing::Test {
+ protected:
+  SessionSettings Settings() const {
+    SessionSettings settings;
+    settings.ContentFolder = VEXALO_CONTENT;
+    settings.DataDir = _data.Path() / ("player" + std::to_string(_player));
+    settings.Seed = 7;
+    return settings;
+  }
+  /// Starts a session and runs its start-up frames.
+  void Start(std::string language = "") {
+    _session.reset();
+    auto settings = Settings();
+    settings.Language = std::move(language);
+    _session = std::make_unique<GameSession>(settings);
+    for (std::int64_t i = 0; i < GameSession::StartUpFrames; ++i) _session->Frame();
+  }
+  RunResult Play(std::string_view text, std::optional<std::int64_t> frameLimit = std::nullopt) {
+    auto parsed = ParseScript(text, "play.script", _panels);
+    EXPECT_TRUE(parsed.Errors.empty()) << parsed.Errors.front().Message;
+    return ScriptRunner(*_session, _log, _panels).Run(parsed.Value, frameLimit);
+  }
+  GameSession& Session() { return *_session; }
+  /// The next Start is a first launch, on a data folder of its own.
+  void NewPlayer() {
+    _session.reset();
+    ++_player;
+  }
+
+  TempFolder _data;
+  LogRecorder _log;
+  PanelNames _panels = PanelIdNames();
+  std::unique_ptr<GameSession> _session;
+  int _player = 0;
+};
+
+}  // namespace
+
+TEST_F(HeadlessGame, FirstLaunchPlaysTheFirstLevelWithStartingCoinsAndALaterLaunchOpensTheMainMenu) {
+  Start();
+  EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::GameScreen);
+  EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100);
+  EXPECT_EQ(Vexalo::Saves::VibrationSetting().Value(), 1);
+  ASSERT_NE(Session().FindNode("Level/Apple"), nullptr);
+  EXPECT_EQ(Session().FindNode("Canvas/GameScreen/LevelCounter")->GetComponent<Engine::TextLabel>()->Text(), "Level 1");
+
+  Start();
+  EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::MainMenu);
+  EXPECT_EQ(Session().FindNode("Level/Apple"), nullptr) << "no level on screen";
+  EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100);
+}
+
+TEST_F(HeadlessGame, LevelNamesTheLevelOnScreenWhateverItsRootIsCalled) {
+  Start();
+  Engine::SceneNode* level = Session().FindNode("Level");
+  ASSERT_NE(level, nullptr);
+  level->SetName("Renamed");
+  EXPECT_EQ(Session().FindNode("Level"), level);
+  EXPECT_NE(Session().FindNode("Level/Question"), nullptr);
+  EXPECT_EQ(Session().FindNode("Level/Nothing"), nullptr);
+  EXPECT_EQ(Session().FindNode("Levels"), Session().World().Find("Levels")) << "only the whole first name";
+}
+
+TEST_F(HeadlessGame, TheLanguageChoosesTheTableAndAnUnknownOneIsExitCode2) {
+  Start("Spanish");
+  EXPECT_EQ(Session().FindNode("Level/Question")->GetComponent<Engine::TextLabel>()->Text(), "¡Toca la manzana!");
+  NewPlayer();
+  auto settings = Settings();
+  settings.Language = "Klingon";
+  try {
+    GameSession session(settings);
+    FAIL() << "started";
+  } catch (const SessionError& error) {
+    EXPECT_EQ(error.ExitCode(), 2);
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("--lang"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("English, Spanish"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(settings.DataDir)) << "stopped before the data folder was made";
+}
+
+TEST_F(HeadlessGame, ASecondGameOnTheSameDataFolderStopsWithExitCode1) {
+  Start();
+  try {
+    GameSession second(Settings());
+    FAIL() << "started";
+  } catch (const SessionError& error) {
+    EXPECT_EQ(error.ExitCode(), 1);
+  }
+  EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100) << "the first game keeps its store";
+}
+
+TEST_F(HeadlessGame, AClickTapsThroughInputAndWinsTheLevelOnce) {
+  Start();
+  const auto result = Play(
+      "click Level/Apple\n"
+      "expect-panel LevelWin\n"
+      "click Level/Apple\n"  // the level is still on screen under the win panel
+      "expect-level 1\n");
+  EXPECT_EQ(result.ExitCode, 0) << result.Message;
+}
+
+TEST_F(HeadlessGame, EachCommandRunsItsFrames) {
+  struct Case {
+    const char* Script;
+    std::int64_t Frames;
+  };
+  const std::vector<Case> cases = {
+      {"wait 1", 60},
+      {"wait 0", 0},
+      {"wait 0.01", 1},
+      {"frames 7", 7},
+      {"tap 10 10", 2},
+      {"click Canvas/GameScreen/LevelCounter", 2},
+      {"drag 0 0 100 100", 1 + 15 + 1},
+      {"drag 0 0 100 100 0", 3},
+      {"dragto Level/Apple Level/Question 0.5", 1 + 30 + 1},
+      {"hold 10 10 0.5", 1 + 30 + 1},
+      {"key Space", 2},
+      {"shake", 11},
+      {"orientation LandscapeLeft", 1},
+      {"touch 0 down 5 5\ntouch 1 down 9 9", 1},
+      {"touch 0 down 5 5\n# between\ntouch 0 up 5 5\nframes 0\ntouch 1 down 5 5", 2},
+      {"expect-level 0\nscreenshot first\nexpect-panel GameScreen", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Script);
+    NewPlayer();
+    Start();
+    const std::int64_t before = Session().FramesRun();
+    const auto result = Play(c.Script);
+    EXPECT_EQ(result.ExitCode, 0) << result.Message;
+    EXPECT_EQ(Session().FramesRun() - before, c.Frames);
+  }
+}
+
+TEST_F(HeadlessGame, TouchLinesInARowReachTheGameInOneFrame) {
+  Start();
+  ASSERT_EQ(Play("touch 0 down 100 100\ntouch 1 down 200 200\ntouch 2 down 300 300").ExitCode, 0);
+  const auto& touches = Session().Input().Touches();
+  ASSERT_EQ(touches.size(), 3u);
+  for (const auto& touch : touches) EXPECT_EQ(touch.Phase, Engine::TouchPhase::Began);
+  ASSERT_EQ(Play("touch 1 move 210 220\ntouch 0 up 100 100").ExitCode, 0);
+  EXPECT_EQ(Session().Input().FindTouch(1)->Position, (Engine::Vector2{210, 220}));
+  EXPECT_EQ(Session().Input().FindTouch(0)->Phase, Engine::TouchPhase::Ended);
+  ASSERT_EQ(Play("orientation FaceDown\nshake").ExitCode, 0);
+  EXPECT_EQ(Session().Input().Orientation(), Engine::DeviceOrientation::FaceDown);
+  EXPECT_EQ(Session().Input().Acceleration(), (Engine::Vector3{0, -1, 0})) << "a shake ends at rest";
+}
+
+TEST_F(HeadlessGame, AFailedExpectationSaysWhereWhatWasExpectedAndWhatWasFound) {
+  struct Case {
+    const char* Line;
+    const char* Message;
+  };
+  const std::vector<Case> cases = {
+      {"expect-panel MainMenu", "play.script:2: expect-panel MainMenu: expected MainMenu, found GameScreen"},
+      {"expect-level 4", "play.script:2: expect-level 4: expected 4, found 0"},
+      {"expect-coins 5", "expected 5, found 100"},
+      {"expect-hammers 2", "expected 2, found 0"},
+      {"expect-active Canvas/MainMenu true", "expect-active Canvas/MainMenu true: expected active, found not active"},
+      {"expect-active Canvas/GameScreen false", "expected not active, found active"},
+      {"expect-text Canvas/GameScreen/LevelCounter Level 9", "expected \"Level 9\", found \"Level 1\""},
+      {"expect-log no such line ever", "expected a log line containing \"no such line ever\", found none among"},
+      {"click Canvas/MainMenu/PlayButton", "expected \"Canvas/MainMenu/PlayButton\" on screen, found it is not active"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    NewPlayer();
+    Start();
+    const auto result = Play(std::string("frames 1\n") + c.Line + "\nframes 5\n");
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_THAT(result.Message, ::testing::HasSubstr(c.Message));
+    EXPECT_EQ(Session().FramesRun(), GameSession::StartUpFrames + 1) << "nothing after the failure runs";
+  }
+}
+
+TEST_F(HeadlessGame, APathThatMatchesNothingIsExitCode2) {
+  for (const char* line : {"click Level/Pear", "dragto Level/Apple Nowhere", "expect-active Canvas/Shop true",
+                           "expect-text Canvas/GameScreen/Nothing x", "expect-text Canvas/GameScreen nothing"}) {
+    SCOPED_TRACE(line);
+    NewPlayer();
+    Start();
+    const auto result = Play(std::string("frames 1\n") + line);
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_THAT(result.Message, ::testing::StartsWith(std::string("play.script:2: ") + line + ": "));
+  }
+}
+
+TEST_F(HeadlessGame, ExpectLogSeesLinesWrittenDuringTheRun) {
+  Start();
+  EXPECT_EQ(Play("screenshot title\nexpect-log screenshot title: not written").ExitCode, 0);
+}
+
+TEST_F(HeadlessGame, TheFrameLimitStopsAnUnfinishedScriptWithExitCode1) {
+  Start();
+  const auto result = Play("frames 3\nwait 1\nexpect-level 0", GameSession::StartUpFrames + 10);
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Message, ::testing::HasSubstr("play.script:2: stopped after 12 frames (--frames)"));
+  EXPECT_EQ(Session().FramesRun(), GameSession::StartUpFrames + 10);
+}
+
+TEST_F(HeadlessGame, AWaitWhileGameTimeStandsStillFailsInsteadOfHanging) {
+  Start();
+  Session().World().GetTime().SetTimeScale(0.0f);
+  const auto result = Play("wait 0.1");
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Message, ::testing::HasSubstr("found game time standing still"));
+}
+
+TEST_F(HeadlessGame, RunHeadlessChecksTheWholeScriptBeforeTouchingTheDataFolder) {
+  const auto script = _data / "bad.script";
+  std::ofstream(script) << "frames 1\nclack\n";
+  Options options;
+  options.Headless = true;
+  options.Script = script;
+  options.DataDir = _data.Path() / "fresh";
+  std::FILE* sink = std::tmpfile();
+  EXPECT_EQ(RunHeadless(options, VEXALO_CONTENT, sink, sink), 2);
+  std::fclose(sink);
+  EXPECT_FALSE(std::filesystem::exists(_data.Path() / "fresh"));
+}

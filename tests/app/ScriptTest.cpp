@@ -1,0 +1,149 @@
+// The script language: every command's arguments, words and quotes, comments, and the message of
+// each kind of bad line.
+#include "app/Script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Vexalo::App;
+namespace C = Vexalo::App::Commands;
+
+namespace {
+
+const PanelNames Panels{{"MainMenu", 1}, {"LevelWin", 2}, {"GameScreen", 4}, {"NoMoreLevels", 6}};
+
+ParsedScript Parse(std::string_view text) { return ParseScript(text, "test.script", Panels); }
+
+template <typename T>
+T Only(const ParsedScript& parsed) {
+  EXPECT_TRUE(parsed.Errors.empty()) << parsed.Errors.front().Message;
+  EXPECT_EQ(parsed.Value.Steps.size(), 1u);
+  return std::get<T>(parsed.Value.Steps.at(0).Command);
+}
+
+}  // namespace
+
+TEST(Script, ReadsEveryCommandWithItsArguments) {
+  EXPECT_DOUBLE_EQ(Only<C::Wait>(Parse("wait 1.5")).Seconds, 1.5);
+  EXPECT_EQ(Only<C::Frames>(Parse("frames 12")).Count, 12);
+  EXPECT_EQ(Only<C::Tap>(Parse("tap 10 -20.5")).Point, (Engine::Vector2{10.0f, -20.5f}));
+  const auto drag = Only<C::Drag>(Parse("drag 1 2 3 4"));
+  EXPECT_EQ(drag.From, (Engine::Vector2{1, 2}));
+  EXPECT_EQ(drag.To, (Engine::Vector2{3, 4}));
+  EXPECT_DOUBLE_EQ(drag.Seconds, C::DefaultDragSeconds);
+  EXPECT_DOUBLE_EQ(Only<C::Drag>(Parse("drag 1 2 3 4 0.5")).Seconds, 0.5);
+  EXPECT_DOUBLE_EQ(Only<C::Hold>(Parse("hold 5 6 2")).Seconds, 2.0);
+  EXPECT_EQ(Only<C::Click>(Parse("click Canvas/GameScreen/TipButton")).Node, "Canvas/GameScreen/TipButton");
+  const auto dragTo = Only<C::DragTo>(Parse("dragto Level/Apple Level/Basket 1"));
+  EXPECT_EQ(dragTo.From, "Level/Apple");
+  EXPECT_EQ(dragTo.To, "Level/Basket");
+  EXPECT_DOUBLE_EQ(dragTo.Seconds, 1.0);
+  const auto touch = Only<C::Touch>(Parse("touch 1 up 7 8"));
+  EXPECT_EQ(touch.Finger, 1);
+  EXPECT_EQ(touch.Action, C::TouchAction::Up);
+  EXPECT_EQ(Only<C::Key>(Parse("key space")).Code, Engine::KeyCode::Space);
+  EXPECT_EQ(Only<C::Key>(Parse("key 7")).Code, Engine::KeyCode::Alpha7);
+  EXPECT_EQ(Only<C::Key>(Parse("key F12")).Code, Engine::KeyCode::F12);
+  Only<C::Shake>(Parse("shake"));
+  EXPECT_EQ(Only<C::Orientation>(Parse("orientation LandscapeLeft")).Value, Engine::DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(Only<C::Screenshot>(Parse("screenshot level-1_win.png")).Name, "level-1_win.png");
+  EXPECT_EQ(Only<C::ExpectPanel>(Parse("expect-panel LevelWin")).Id, 2);
+  const auto coins = Only<C::ExpectValue>(Parse("expect-coins -3"));
+  EXPECT_EQ(coins.Which, C::StoredValue::Coins);
+  EXPECT_EQ(coins.Value, -3);
+  EXPECT_EQ(Only<C::ExpectValue>(Parse("expect-hammers 4")).Which, C::StoredValue::Hammers);
+  EXPECT_EQ(Only<C::ExpectValue>(Parse("expect-level 2")).Which, C::StoredValue::Level);
+  EXPECT_EQ(Only<C::ExpectLog>(Parse("expect-log Shake   event detected")).Text, "Shake event detected");
+  EXPECT_FALSE(Only<C::ExpectActive>(Parse("expect-active Canvas/MainMenu FALSE")).Active);
+  const auto text = Only<C::ExpectText>(Parse("expect-text Canvas/GameScreen/LevelCounter Level 1"));
+  EXPECT_EQ(text.Node, "Canvas/GameScreen/LevelCounter");
+  EXPECT_EQ(text.Text, "Level 1");
+  EXPECT_EQ(Only<C::ExpectText>(Parse("expect-text Level/Question")).Text, "") << "an empty label";
+}
+
+TEST(Script, CommentsBlankLinesQuotesAndLineNumbers) {
+  const auto parsed = Parse(
+      "# the road\r\n"
+      "\r\n"
+      "   wait 1   # a trailing comment\r\n"
+      "expect-text \"Canvas/A node\" \"Tip #1:  \\\"two\\\" \\\\\"  # and a comment\n"
+      "\t# indented comment\n"
+      "expect-log a#b");
+  ASSERT_TRUE(parsed.Errors.empty()) << parsed.Errors.front().Message;
+  ASSERT_EQ(parsed.Value.Steps.size(), 3u);
+  EXPECT_EQ(parsed.Value.Steps[0].Line, 3);
+  EXPECT_EQ(parsed.Value.Steps[0].Text, "wait 1");
+  EXPECT_EQ(parsed.Value.Steps[1].Line, 4);
+  const auto& text = std::get<C::ExpectText>(parsed.Value.Steps[1].Command);
+  EXPECT_EQ(text.Node, "Canvas/A node");
+  EXPECT_EQ(text.Text, "Tip #1:  \"two\" \\");
+  EXPECT_EQ(std::get<C::ExpectLog>(parsed.Value.Steps[2].Command).Text, "a#b") << "# inside a word is text";
+}
+
+TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
+  struct Case {
+    const char* Line;
+    const char* Message;
+  };
+  const std::vector<Case> cases = {
+      {"clik Level/Apple", "unknown command \"clik\""},
+      {"Wait 1", "unknown command \"Wait\""},
+      {"wait", "wait: expected: wait SECONDS"},
+      {"wait 1 2", "wait: expected: wait SECONDS"},
+      {"wait -1", "wait: \"-1\" is not a number of seconds"},
+      {"wait 1e9", "is not a number of seconds from 0 to 3600"},
+      {"wait nan", "\"nan\" is not a number of seconds"},
+      {"wait inf", "\"inf\" is not a number of seconds"},
+      {"wait 1s", "\"1s\" is not a number of seconds"},
+      {"frames 1.5", "\"1.5\" is not a number of frames"},
+      {"frames 99999999999", "is not a number of frames from 0 to 10000000"},
+      {"tap 10", "tap: expected: tap X Y"},
+      {"tap x 10", "\"x\" is not a screen coordinate in pixels"},
+      {"tap 1e7 0", "\"1e7\" is not a screen coordinate"},
+      {"drag 1 2 3", "drag: expected: drag X1 Y1 X2 Y2 [SECONDS]"},
+      {"hold 1 2", "hold: expected: hold X Y SECONDS"},
+      {"click", "click: expected: click NODEPATH"},
+      {"click /Canvas", "\"/Canvas\" is not a node path"},
+      {"click Canvas//Play", "\"Canvas//Play\" is not a node path"},
+      {"dragto Level/Apple", "dragto: expected"},
+      {"touch 0 press 1 2", "\"press\" is not down, move or up"},
+      {"touch 32 down 1 2", "\"32\" is not a finger id from 0 to 31"},
+      {"touch 0 down 1", "touch: expected: touch ID down|move|up X Y"},
+      {"key Hyper", "\"Hyper\" is not a key name"},
+      {"shake hard", "shake: expected: shake"},
+      {"orientation Sideways", "\"Sideways\" is not an orientation"},
+      {"screenshot ../escape", "\"../escape\" is not a plain file name"},
+      {"screenshot .hidden", "\".hidden\" is not a plain file name"},
+      {"expect-panel Shop", "\"Shop\" is not a panel id (GameScreen, LevelWin, MainMenu, NoMoreLevels)"},
+      {"expect-level one", "\"one\" is not a whole number"},
+      {"expect-coins 3000000000", "\"3000000000\" is not a whole number"},
+      {"expect-log", "expect-log: expected: expect-log TEXT"},
+      {"expect-active Canvas yes", "\"yes\" is not true or false"},
+      {"expect-text", "expect-text: expected: expect-text NODEPATH TEXT"},
+      {"expect-text \"Canvas", "a quoted text is not closed"},
+      {"expect-text \"Canvas\"x y", "a closing quote must be followed by a blank"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    const auto parsed = Parse(std::string("frames 1\n# comment\n") + c.Line + "\nframes 2\n");
+    ASSERT_EQ(parsed.Errors.size(), 1u);
+    EXPECT_EQ(parsed.Errors[0].Line, 3);
+    EXPECT_THAT(parsed.Errors[0].Message, ::testing::HasSubstr(c.Message));
+  }
+}
+
+TEST(Script, ReportsAllBadLinesAtOnce) {
+  const auto parsed = Parse("nope\nwait 1\nframes x\n");
+  ASSERT_EQ(parsed.Errors.size(), 2u);
+  EXPECT_EQ(parsed.Errors[0].Line, 1);
+  EXPECT_EQ(parsed.Errors[1].Line, 3);
+}
+
+TEST(Script, TextThatIsNotAScriptIsOneError) {
+  const auto binary = Parse(std::string_view("wait 1\n\0\x01", 9));
+  ASSERT_EQ(binary.Errors.size(), 1u);
+  EXPECT_THAT(binary.Errors[0].Message, ::testing::HasSubstr("NUL"));
+  const auto huge = Parse(std::string(MaxScriptBytes + 1, '#'));
+  ASSERT_EQ(huge.Errors.size(), 1u);
+  EXPECT_THAT(huge.Errors[0].Message, ::testing::HasSubstr("larger than"));
+}

@@ -1,0 +1,60 @@
+# Plays one end-to-end script headless on a fresh data folder and checks how the run ends.
+#   cmake -DVEXALO=<program> -DSCRIPT=<file.script> -DWORK=<scratch folder> -P RunScript.cmake
+# Comment lines of the script starting with "# e2e:" say what to expect (default: exit code 0):
+#   # e2e: exit N            the exit code
+#   # e2e: output TEXT       the program's output (standard output and error) contains TEXT
+#   # e2e: after NAME        first play NAME (a script in the same folder) on the same data folder;
+#                            it must finish
+#   # e2e: args ARGS...      more command-line arguments for this script's run
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(data "${WORK}/data")
+get_filename_component(folder "${SCRIPT}" DIRECTORY)
+
+set(expect_code 0)
+set(expect_outputs)
+set(before)
+set(extra_args)
+file(STRINGS "${SCRIPT}" directives REGEX "^# e2e: ")
+foreach(line IN LISTS directives)
+  if(line MATCHES "^# e2e: exit ([0-9]+)$")
+    set(expect_code "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# e2e: output (.+)$")
+    list(APPEND expect_outputs "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# e2e: after (.+)$")
+    list(APPEND before "${folder}/${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# e2e: args (.+)$")
+    separate_arguments(words UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND extra_args ${words})
+  else()
+    message(FATAL_ERROR "${SCRIPT}: unknown directive: ${line}")
+  endif()
+endforeach()
+
+function(play script result_code result_output)
+  execute_process(COMMAND "${VEXALO}" --headless --data-dir "${data}" --seed 1 --script "${script}" ${ARGN}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${result_code} "${code}" PARENT_SCOPE)
+  set(${result_output} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+foreach(script IN LISTS before)
+  play("${script}" code output)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${script} (played first) ended with ${code}:\n${output}")
+  endif()
+endforeach()
+
+play("${SCRIPT}" code output ${extra_args})
+message("${output}")
+if(NOT code STREQUAL "${expect_code}")
+  message(FATAL_ERROR "expected exit code ${expect_code}, got ${code}")
+endif()
+foreach(text IN LISTS expect_outputs)
+  string(FIND "${output}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output lacks: ${text}")
+  endif()
+endforeach()
