@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "platform/services/OutsideServices.h"
+
 #include "core/CoreTypes.h"
 #include "core/GameEvents.h"
 #include "core/GameSystem.h"
@@ -56,6 +58,11 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
     throw SessionError(1, error.what());
   }
 
+  // The outside services' stand-ins, before the scene: the advertising module and the adapters find
+  // them when they are created. Analytics are journalled into the data folder.
+  Engine::InstallOutsideServices(
+      *_world, {settings.Ads, /*Headless=*/true, _persistence->Folder().Path(), settings.RemoteConfig});
+
   // 3.
   _world->GetRandom().Seed(settings.Seed);
   _world->SetDevelopmentBuild(settings.Development);
@@ -79,8 +86,9 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   for (auto& node : topLevel) _world->Attach(std::move(node));
   _levels = _world->Root().GetComponentInChildren<LevelManager>(Engine::Search::IncludeInactive);
 
-  // 5.
+  // 5. The game system, then the game-analytics service (the start-up sequence will do both).
   GameSystem::Instance().Init(gameSettings.Value);
+  if (auto* analytics = _world->GetSystem<Engine::GameAnalyticsService>()) analytics->Initialize();
 }
 
 GameSession::~GameSession() {

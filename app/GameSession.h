@@ -25,6 +25,8 @@
 // data folder until the session is destroyed, after the world.
 #pragma once
 
+#include "platform/services/AdMediation.h"
+
 #include "core/GameSettings.h"
 #include "core/LevelManager.h"
 #include "persistence/Persistence.h"
@@ -56,6 +58,10 @@ struct SessionSettings {
   double FrameTime = 1.0 / 60.0;
   /// The device API level; empty for DefaultApiLevel.
   std::optional<int> ApiLevel;
+  /// How the simulated adverts end (--ads).
+  Engine::AdPolicy Ads = Engine::AdPolicy::Reward;
+  /// The --remote-config file, if any.
+  std::optional<std::filesystem::path> RemoteConfig;
 };
 
 /// Why a session could not start: a message for the player and the program's exit code.

@@ -67,6 +67,21 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentFold
       options.Seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   settings.FrameTime = options.FrameTime;
   settings.ApiLevel = options.ApiLevel;
+  settings.RemoteConfig = options.RemoteConfig;
+  switch (options.Ads) {
+    case AdPolicy::Reward:
+      settings.Ads = Engine::AdPolicy::Reward;
+      break;
+    case AdPolicy::NoReward:
+      settings.Ads = Engine::AdPolicy::NoReward;
+      break;
+    case AdPolicy::Unavailable:
+      settings.Ads = Engine::AdPolicy::Unavailable;
+      break;
+    case AdPolicy::Fail:
+      settings.Ads = Engine::AdPolicy::Fail;
+      break;
+  }
   std::optional<GameSession> session;
   try {
     session.emplace(settings);
