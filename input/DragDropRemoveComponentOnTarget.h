@@ -4,12 +4,6 @@
 
 #include "input/DropReaction.h"
 
-/// A reference to a component of any type. Content names it as any component reference
-/// ({"node": path, "type": TypeName} or a path: the node's first component).
-struct AnyComponentRef {
-  Engine::Ref<Engine::Component> Target;
-};
-
 class DragDropRemoveComponentOnTarget : public DropReaction {
  protected:
   void OnDroppedOnTarget(DragDropObject& dragObject, DragDropTarget& dragTarget) override;
@@ -17,5 +11,6 @@ class DragDropRemoveComponentOnTarget : public DropReaction {
  private:
   friend void Vexalo::RegisterInputTypes(Engine::Registry&);
 
-  AnyComponentRef _componentToRemove;
+  /// Any component: content names it {"node": path, "type": TypeName} (a bare path: the node's first).
+  Engine::Ref<Engine::Component> _componentToRemove;
 };

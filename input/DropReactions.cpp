@@ -15,7 +15,7 @@ void DragDropSnapOnTarget::OnDroppedOnTarget(DragDropObject& dragObject, DragDro
 void DragDropReleaseOnTarget::OnDroppedOnTarget(DragDropObject& dragObject, DragDropTarget&) { dragObject.Return(); }
 
 void DragDropRemoveComponentOnTarget::OnDroppedOnTarget(DragDropObject&, DragDropTarget&) {
-  if (Engine::Component* component = _componentToRemove.Target.Get()) GetWorld().Destroy(*component);
+  if (Engine::Component* component = _componentToRemove.Get()) GetWorld().Destroy(*component);
 }
 
 void DragDropDisableRaycastOnTarget::OnDroppedOnTarget(DragDropObject&, DragDropTarget&) {

@@ -24,35 +24,6 @@
 #include "logic/UserMistakeMarker.h"
 #include "platform/content/Registry.h"
 
-namespace Engine {
-
-// Any component: Ref<Component> itself cannot go through the generic Ref<T> codec (its type test
-// would compare a reference's address with null), so the reference is read here.
-template <>
-struct FieldCodec<AnyComponentRef> {
-  static void Read(const nlohmann::json& value, AnyComponentRef& out, ReadContext& context) {
-    out.Target = nullptr;
-    if (value.is_null()) return;
-    ObjectReference reference;
-    if (!ReadObjectReference(value, context, reference, false)) return;
-    if (reference.Type != nullptr && reference.Type->Kind != TypeKind::Component &&
-        reference.Type->Kind != TypeKind::Interface) {
-      context.Error(fmt::format("\"{}\" is not a component type", reference.Type->Name));
-      return;
-    }
-    context.Defer([&out, reference](SceneNode& root) -> std::string {
-      SceneNode* node = root.Find(reference.Path);
-      if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
-      Component* found = FindComponent(*node, reference.Type, [](Component&) { return true; });
-      if (found == nullptr) return fmt::format("no component on node \"{}\"", reference.Path);
-      out.Target = found;
-      return {};
-    });
-  }
-};
-
-}  // namespace Engine
-
 namespace Vexalo {
 
 void RegisterInputTypes(Engine::Registry& registry) {

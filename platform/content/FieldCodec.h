@@ -218,7 +218,10 @@ struct FieldCodec<Ref<T>> {
           return dynamic_cast<T*>(&c) != nullptr;
       });
       if (found == nullptr) return fmt::format("no {} on node \"{}\"", wanted, reference.Path);
-      out = Ref<T>(dynamic_cast<T*>(found));
+      if constexpr (std::is_base_of_v<T, Component>)
+        out = Ref<T>(static_cast<T*>(found));
+      else
+        out = Ref<T>(dynamic_cast<T*>(found));
       return {};
     });
   }

@@ -111,39 +111,10 @@ bool IsBinding(const nlohmann::json& value);
 /// returns "" on error, else the variable's name.
 std::string ReadBinding(const nlohmann::json& value, ReadContext& context, const BindingType& type);
 
-/// A fixed node or component reference (also for Ref<Component>, which the generic codec cannot read).
+/// A fixed node or component reference.
 template <typename U>
 void ReadObject(const nlohmann::json& value, Ref<U>& out, ReadContext& context) {
-  if constexpr (std::is_same_v<U, SceneNode>) {
-    FieldCodec<Ref<SceneNode>>::Read(value, out, context);
-  } else {
-    out = nullptr;
-    if (value.is_null()) return;
-    ObjectReference reference;
-    if (!ReadObjectReference(value, context, reference, false)) return;
-    if (reference.Type != nullptr && reference.Type->Kind != TypeKind::Component &&
-        reference.Type->Kind != TypeKind::Interface) {
-      context.Error(fmt::format("\"{}\" is not a component type", reference.Type->Name));
-      return;
-    }
-    std::string wanted =
-        reference.Type != nullptr ? reference.Type->Name : context.Types().template NameOf<U>("component");
-    context.Defer([&out, reference, wanted](SceneNode& root) -> std::string {
-      SceneNode* node = root.Find(reference.Path);
-      if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
-      Component* found = FindComponent(*node, reference.Type, [](Component& c) {
-        if constexpr (std::is_same_v<U, Component>) {
-          (void)c;
-          return true;
-        } else {
-          return dynamic_cast<U*>(&c) != nullptr;
-        }
-      });
-      if (found == nullptr) return fmt::format("no {} on node \"{}\"", wanted, reference.Path);
-      out = Ref<U>(dynamic_cast<U*>(found));
-      return {};
-    });
-  }
+  FieldCodec<Ref<U>>::Read(value, out, context);
 }
 
 }  // namespace GraphDetail
