@@ -1,32 +1,16 @@
-// SoundButton: the settings panel's sound switch. OnClick flips the stored switch (0 → 1, anything
-// else → 0); the `_off` node is visible exactly while sound is off, refreshed before the first frame
-// and after each click.
+// SoundButton: the settings panel's sound switch; its `_off` node is visible exactly while sound is
+// off.
 #pragma once
 
 #include "persistence/Saves.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/SceneNode.h"
+#include "ui/SettingSwitchButton.h"
 
 namespace Vexalo {
 
-class SoundButton final : public Engine::Component {
- public:
-  void OnClick() {
-    auto& setting = Saves::SoundSetting();
-    setting.SetValue(setting.Value() == 0 ? 1 : 0);
-    Refresh();
-  }
-  void SetOff(Engine::Ref<Engine::SceneNode> off) { _off = off; }
-
+class SoundButton final : public SettingSwitchButton {
  protected:
-  void Start() override { Refresh(); }
-
- private:
-  friend struct SoundTypes;  // registers the editor-set fields with the content registry
-  void Refresh() {
-    if (_off) _off->SetActive(Saves::SoundSetting().Value() == 0);
-  }
-  Engine::Ref<Engine::SceneNode> _off;
+  Modules::Saves::PrefsInt& Setting() const override { return Saves::SoundSetting(); }
+  bool ShowsOffNode(std::int32_t value) const override { return value == 0; }
 };
 
 }  // namespace Vexalo

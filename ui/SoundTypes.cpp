@@ -72,10 +72,10 @@ struct SoundTypes {
         .Field("_soundEvent", &PlaySoundEventComponent::_soundEvent)
         .Method("PlaySoundEvent", &PlaySoundEventComponent::PlaySoundEvent);
     registry.Component<SoundButton>("SoundButton")
-        .Field("_off", &SoundButton::_off)
+        .Field("_off", &SettingSwitchButton::_off)
         .Method("OnClick", &SoundButton::OnClick);
     registry.Component<VibrationButton>("VibrationButton")
-        .Field("_off", &VibrationButton::_off)
+        .Field("_off", &SettingSwitchButton::_off)
         .Method("OnClick", &VibrationButton::OnClick);
   }
 };
