@@ -16,6 +16,7 @@
 #include "logic/IsReadyComponent.h"
 #include "logic/LevelComplete.h"
 #include "logic/MoveAnchorPosition.h"
+#include "logic/PlaySoundEvent.h"
 #include "logic/RectTransformInArea.h"
 #include "logic/RectTransformObject.h"
 #include "logic/RectTransformsClose.h"
@@ -106,6 +107,7 @@ struct GraphTaskTypes {
 
     // Actions.
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");
+    RegisterAction<PlaySoundEvent>(registry, "PlaySoundEvent").Field("SoundEvent", &PlaySoundEvent::SoundEvent);
     RegisterAction<LevelComplete>(registry, "LevelComplete");
     RegisterAction<EnableMonoBehavior>(registry, "EnableMonoBehavior")
         .Field("behavior", &EnableMonoBehavior::behavior)

@@ -14,6 +14,7 @@
 #include "logic/IsReadyArray.h"
 #include "logic/IsReadyComponent.h"
 #include "logic/LevelComplete.h"
+#include "logic/PlaySoundEvent.h"
 #include "logic/SaveRectTransform.h"
 #include "logic/SetAsFirstSibling.h"
 #include "logic/SetIdComponent.h"
@@ -28,6 +29,7 @@
 #include "logic/TaskLookup.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Image.h"
+#include "ui/SoundSystem.h"
 
 #include <string>
 
@@ -79,6 +81,11 @@ bool CompareIdComponent::OnCheck() {
 }
 
 // ---- Actions ----------------------------------------------------------------------------------------------
+
+void PlaySoundEvent::OnExecute() {
+  if (SoundSystem* sound = SoundSystem::Instance()) sound->PlaySound(SoundEvent.Value(Board()));
+  EndAction(true);
+}
 
 void GameWinEvent::OnExecute() {
   if (GameEvents* hub = GameEvents::Instance()) hub->OnLevelWin.Raise();

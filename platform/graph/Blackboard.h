@@ -112,6 +112,9 @@ class Blackboard {
 /// The text of a value in descriptions: "true"/"false", decimal numbers (floats in their shortest
 /// exact form), text as it is, "(x, y)" vectors, a node's or component's node name, "None" for no object.
 std::string ValueText(bool value);
+/// Enumerations have no variable type; a fixed value renders as its number.
+template <typename E>
+requires std::is_enum_v<E> std::string ValueText(E value) { return std::to_string(static_cast<long long>(value)); }
 std::string ValueText(int value);
 std::string ValueText(float value);
 std::string ValueText(const std::string& value);

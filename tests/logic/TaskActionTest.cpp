@@ -218,5 +218,12 @@ TEST_F(Actions, WaitDraggingStartedWhileNotDraggedEndsAtOnce) {
   EXPECT_EQ(Owner().GetGraph().CurrentStateName(), "Done");
 }
 
+TEST_F(Actions, PlaySoundEventWithoutASoundSystemEndsAtOnce) {
+  Engine::LogCapture log;
+  Play(RunActions({{{"type", "PlaySoundEvent"}, {"SoundEvent", "Win"}}}), {NodeAt("Bare", 0, 0)});
+  EXPECT_EQ(Owner().GetGraph().CurrentStateName(), "Done");
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 }  // namespace
 }  // namespace LogicTesting
