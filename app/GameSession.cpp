@@ -96,6 +96,9 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Frame() {
+  // Headless frames do not follow the clock: the ad service answers at once, and its answers are in
+  // before each frame, so a scripted run plays the same every time.
+  if (auto* ads = _world->GetSystem<Engine::AdMediationService>()) ads->Drain();
   _world->Step(_frameTime);
   if (++_frames == 1) RaiseStartEvent();
 }

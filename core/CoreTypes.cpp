@@ -3,6 +3,7 @@
 #include "core/DebugPanelButton.h"
 #include "core/DestroyGameLevel.h"
 #include "core/GameEvents.h"
+#include "core/GameScreenTypes.h"
 #include "core/GameSettings.h"
 #include "core/Level.h"
 #include "core/LevelComponent.h"
@@ -80,7 +81,10 @@ struct CoreTypes {
   }
 };
 
-void RegisterCoreTypes(Engine::Registry& registry) { CoreTypes::Register(registry); }
+void RegisterCoreTypes(Engine::Registry& registry) {
+  CoreTypes::Register(registry);
+  RegisterGameScreenTypes(registry);
+}
 
 void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterSceneTypes(registry);

@@ -4,7 +4,8 @@ namespace Engine {
 
 void InstallOutsideServices(World& world, const OutsideServicesOptions& options) {
   if (options.Headless)
-    world.AddSystem<AdMediationService>(options.Ads, AdTiming::Headless(), AdMediationService::Presentation::Automatic);
+    world.AddSystem<AdMediationService>(options.Ads, AdTiming::Immediate(),
+                                        AdMediationService::Presentation::Automatic);
   else
     world.AddSystem<AdMediationService>(options.Ads, AdTiming{}, AdMediationService::Presentation::Interactive);
   auto journal = std::make_shared<AnalyticsJournal>(options.DataFolder);

@@ -1,6 +1,7 @@
 // InstallOutsideServices: puts the stand-ins for the ad-mediation and the two analytics services into
-// a world, set up the way the program runs: headless runs show adverts automatically with short
-// delays and let the policy decide; the window shows them for the player to watch or close.
+// a world, set up the way the program runs: headless runs show adverts automatically at once and let
+// the policy decide; the window shows them, with a real service's delays, for the player to watch or
+// close.
 #pragma once
 
 #include "platform/services/AdMediation.h"
@@ -14,7 +15,8 @@ namespace Engine {
 struct OutsideServicesOptions {
   /// The --ads policy.
   AdPolicy Ads = AdPolicy::Reward;
-  /// Headless: automatic adverts with AdTiming::Headless(); else interactive ones with the default
+  /// Headless: automatic adverts with no delays (AdTiming::Immediate()), so a run that drains the
+  /// service before each frame plays the same every time; else interactive ones with the default
   /// timing, for the window's overlay.
   bool Headless = true;
   /// Where analytics.jsonl goes.

@@ -1,0 +1,225 @@
+// The game screen: the coin rules, the buttons and coin counter, and the controller that sells tips,
+// skips and restarts.
+#include "core/BackButton.h"
+#include "core/Coins.h"
+#include "core/CoinsButton.h"
+#include "core/CoinsCounter.h"
+#include "core/GameEvents.h"
+#include "core/GameScreenBackButton.h"
+#include "core/GameScreenComponent.h"
+#include "core/GameSystem.h"
+#include "core/RestartLevelButton.h"
+#include "core/SkipLevelButton.h"
+#include "core/TipButton.h"
+#include "persistence/Saves.h"
+#include "platform/scene/Log.h"
+#include "ui/DataProvider.h"
+#include "ui/UI.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Vexalo {
+
+using Modules::UI::DataProvider;
+using Modules::UI::PanelId;
+using Modules::UI::UI;
+
+namespace {
+
+// Raises a hub event when a hub is registered.
+template <typename... Args>
+void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
+  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
+}
+
+const GameSettings* Settings() {
+  const GameSettings* settings = GameSystem::Instance().GameSettings();
+  if (settings == nullptr) Engine::Log::Error("Game settings are not set");
+  return settings;
+}
+
+}  // namespace
+
+// ---- Coins -------------------------------------------------------------------------------------------
+
+namespace Coins {
+
+std::int32_t Balance() { return Saves::SoftCurrency().Value(); }
+
+bool CanAfford(std::int32_t cost) { return Balance() >= std::max<std::int32_t>(cost, 0); }
+
+bool TrySpend(std::int32_t cost) {
+  if (!CanAfford(cost)) return false;
+  if (cost > 0) Saves::SoftCurrency().SetValue(Balance() - cost);
+  return true;
+}
+
+void Grant(std::int32_t amount) {
+  if (amount <= 0) return;
+  const std::int64_t total = std::int64_t{Balance()} + amount;
+  Saves::SoftCurrency().SetValue(
+      static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
+}
+
+}  // namespace Coins
+
+// ---- Buttons and the counter ---------------------------------------------------------------------------
+
+void CostButton::RefreshPrice() {
+  const GameSettings* settings = GameSystem::Instance().GameSettings();
+  if (settings == nullptr) return;
+  const std::int32_t cost = Cost(*settings);
+  if (_text) _text->SetText(cost <= 0 ? std::string(FreeText()) : std::to_string(cost));
+  if (_coin) _coin->SetActive(cost > 0);
+}
+
+void TipButton::OnClick() { RaiseOnHub(&GameEvents::OnTipButton); }
+void SkipLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnSkipLevelButton); }
+void RestartLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnRestartLevelButton); }
+void GameScreenBackButton::OnClick() { RaiseOnHub(&GameEvents::OnMainMenu); }
+void CoinsButton::OnClick() { RaiseOnHub(&GameEvents::OnNeedMoreCoins); }
+
+void BackButton::OnClick() {
+  if (UI* ui = UI::Instance()) ui->Back();
+}
+
+void CoinsCounter::OnEnable() {
+  auto& balance = Saves::SoftCurrency();
+  Refresh(balance.Value());
+  balance.OnChanged.Add(this, &CoinsCounter::Refresh);
+  _subscribed = true;
+}
+
+void CoinsCounter::OnDisable() {
+  if (!_subscribed) return;
+  _subscribed = false;
+  Saves::SoftCurrency().OnChanged.Remove(this, &CoinsCounter::Refresh);
+}
+
+void CoinsCounter::Refresh(std::int32_t balance) {
+  if (_text) _text->SetText(std::to_string(balance));
+}
+
+// ---- The game screen -----------------------------------------------------------------------------------
+
+void GameScreenComponent::Start() {
+  GameEvents* hub = GameEvents::Instance();
+  if (hub == nullptr) return;
+  hub->OnTipButton.Add(this, &GameScreenComponent::ShowTips);
+  hub->OnTipFree.Add(this, &GameScreenComponent::ShowTipFree);
+  hub->OnRestartLevelButton.Add(this, &GameScreenComponent::RestartLevel);
+  hub->OnSkipLevelButton.Add(this, &GameScreenComponent::SkipLevel);
+  _subscribed = true;
+}
+
+void GameScreenComponent::OnDestroy() {
+  GameEvents* hub = GameEvents::Instance();
+  if (hub == nullptr || !_subscribed) return;
+  hub->OnTipButton.Remove(this, &GameScreenComponent::ShowTips);
+  hub->OnTipFree.Remove(this, &GameScreenComponent::ShowTipFree);
+  hub->OnRestartLevelButton.Remove(this, &GameScreenComponent::RestartLevel);
+  hub->OnSkipLevelButton.Remove(this, &GameScreenComponent::SkipLevel);
+}
+
+void GameScreenComponent::SetData(const Modules::UI::IDataProvider& data) {
+  if (LevelInfoPtr info = data.GetData<LevelInfoPtr>()) _levelInfo = std::move(info);
+  _hintCount = -1;
+}
+
+void GameScreenComponent::BackButton() { RaiseOnHub(&GameEvents::OnDestroyLevel); }
+
+std::int32_t GameScreenComponent::HintTotal() const {
+  if (!_levelInfo || !_levelInfo->Level) return 0;
+  return static_cast<std::int32_t>(_levelInfo->Level->Hints().size());
+}
+
+void GameScreenComponent::ShowTips() {
+  const GameSettings* settings = Settings();
+  if (settings == nullptr) return;
+  if (!TipCovered()) {
+    CreateTipsPanel();  // every tip is revealed: shown again free of charge
+    return;
+  }
+  if (!Coins::TrySpend(settings->TipCost())) {
+    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestion);
+    return;
+  }
+  ShowTipAction();
+}
+
+void GameScreenComponent::ShowTipFree() {
+  Engine::Log::Info("ShowTipFree");
+  RevealFreeTip();
+}
+
+void GameScreenComponent::RevealFreeTip() {
+  // A video that ends after the last tip was revealed some other way reveals nothing more: the
+  // count never passes the last tip, so the level record and analytics stay true.
+  if (TipCovered())
+    ShowTipAction();
+  else
+    CreateTipsPanel();
+}
+
+void GameScreenComponent::ShowTipAction() {
+  ++_hintCount;
+  CreateTipsPanel();
+  if (!_levelInfo) return;
+  _levelInfo->Hint = _hintCount + 1;
+  RaiseOnHub(&GameEvents::OnShowHints, _levelInfo);
+}
+
+void GameScreenComponent::RestartLevel() {
+  const GameSettings* settings = Settings();
+  if (settings == nullptr) return;
+  if (Coins::TrySpend(settings->RestartCost()))
+    RaiseOnHub(&GameEvents::OnRestartLevel);
+  else
+    RaiseOnHub(&GameEvents::OnNeedMoreCoins);
+}
+
+void GameScreenComponent::SkipLevel() {
+  const GameSettings* settings = Settings();
+  if (settings == nullptr) return;
+  if (!Coins::CanAfford(settings->SkipLevelCost())) {
+    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestion);
+    return;
+  }
+  // The confirmation charges the cost.
+  if (UI* ui = UI::Instance()) {
+    const DataProvider data = DataProvider::Of(_levelInfo);
+    ui->CreateSinglePanel(PanelId::SkipLevel, &data);
+  }
+}
+
+void GameScreenComponent::SkipLevelAction() {
+  if (!_levelInfo) return;
+  _levelInfo->SkipLevel = true;
+  RaiseOnHub(&GameEvents::OnSkipLevel, _levelInfo);
+  RaiseOnHub(&GameEvents::OnLevelWin);
+}
+
+void GameScreenComponent::CreateTipsPanel() const {
+  UI* ui = UI::Instance();
+  if (ui == nullptr) return;
+  std::vector<Engine::LocalizedText> hints;
+  if (_levelInfo && _levelInfo->Level) hints = _levelInfo->Level->Hints();
+  const DataProvider data = DataProvider::Of(std::move(hints), std::int32_t{_hintCount});
+  ui->CreateSinglePanel(PanelId::Tips, &data);
+}
+
+void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question) {
+  UI* ui = UI::Instance();
+  if (ui == nullptr) return;
+  std::function<void()> callback = [self = Engine::Ref<GameScreenComponent>(this), action] {
+    if (self) (self.Get()->*action)();
+  };
+  const DataProvider data = DataProvider::Of(std::move(callback), std::string(question));
+  ui->CreateSinglePanel(PanelId::OutOfCoins, &data);
+}
+
+}  // namespace Vexalo
