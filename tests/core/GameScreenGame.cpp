@@ -1,4 +1,5 @@
 #include "tests/core/GameScreenGame.h"
+#include "tests/support/LevelTemplate.h"
 
 #include "core/CoreTypes.h"
 #include "core/LevelComponent.h"
@@ -42,14 +43,6 @@ constexpr const char* SceneJson = R"({
       { "name": "GameScreen", "active": false, "template": "panels/game-screen.json#GameScreen" } ] }
 })";
 
-std::shared_ptr<const Engine::Template> LevelTemplate() {
-  return std::make_shared<Engine::FunctionTemplate>("Level", [](Engine::SceneNode& root) {
-    auto& canvas = root.AddComponent<Engine::Canvas>();
-    auto& question = root.CreateChild("Question").AddComponent<Engine::TextLabel>();
-    root.AddComponent<LevelComponent>().Configure(&canvas, &question);
-  });
-}
-
 }  // namespace
 
 GameScreenGame::GameScreenGame(GameScreenOptions options) {
@@ -67,7 +60,7 @@ GameScreenGame::GameScreenGame(GameScreenOptions options) {
       strings[key] = "Tip " + std::to_string(i) + " of level " + std::to_string(level + 1);
       tips.push_back({key});
     }
-    levels.push_back(std::make_shared<Level>("L" + std::to_string(level + 1), LevelTemplate(),
+    levels.push_back(std::make_shared<Level>("L" + std::to_string(level + 1), Vexalo::Testing::QuestionLevelTemplate(),
                                              Engine::LocalizedText{"question"}, std::move(tips)));
   }
   auto& localization = World.AddSystem<Engine::Localization>();

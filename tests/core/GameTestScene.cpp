@@ -1,4 +1,5 @@
 #include "tests/core/GameTestScene.h"
+#include "tests/support/LevelTemplate.h"
 
 #include "platform/scene/Log.h"
 
@@ -17,13 +18,6 @@ std::shared_ptr<const Engine::Template> PanelTemplate(PanelId id) {
       [id](Engine::SceneNode& root) { root.AddComponent<Modules::UI::Panel>().SetId(id); });
 }
 
-std::shared_ptr<const Engine::Template> LevelTemplate(const std::string& name) {
-  return std::make_shared<Engine::FunctionTemplate>(name, [](Engine::SceneNode& root) {
-    auto& canvas = root.AddComponent<Engine::Canvas>();
-    auto& question = root.CreateChild("Question").AddComponent<Engine::TextLabel>();
-    root.AddComponent<LevelComponent>().Configure(&canvas, &question);
-  });
-}
 }  // namespace
 
 TempSaves::TempSaves() {
@@ -67,7 +61,7 @@ GameTestScene::GameTestScene(int levelCount) {
   Stack = Modules::UI::UI::Instance();
 
   for (int i = 0; i < levelCount; ++i)
-    Levels.push_back(std::make_shared<Level>("L" + std::to_string(i + 1), LevelTemplate("Level"),
+    Levels.push_back(std::make_shared<Level>("L" + std::to_string(i + 1), Vexalo::Testing::QuestionLevelTemplate(),
                                              Engine::LocalizedText{"question_" + std::to_string(i + 1)}));
   auto manager = World.CreateDetached("LevelManager");
   manager->AddComponent<LevelManager>().SetAllLevels(Levels);

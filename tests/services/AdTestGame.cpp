@@ -1,4 +1,5 @@
 #include "tests/services/AdTestGame.h"
+#include "tests/support/LevelTemplate.h"
 
 #include "core/LevelComponent.h"
 #include "platform/ui/Canvas.h"
@@ -40,16 +41,6 @@ std::vector<nlohmann::ordered_json> ReadAnalytics(const std::filesystem::path& f
   return lines;
 }
 
-namespace {
-std::shared_ptr<const Engine::Template> LevelTemplate() {
-  return std::make_shared<Engine::FunctionTemplate>("Level", [](Engine::SceneNode& root) {
-    auto& canvas = root.AddComponent<Engine::Canvas>();
-    auto& question = root.CreateChild("Question").AddComponent<Engine::TextLabel>();
-    root.AddComponent<LevelComponent>().Configure(&canvas, &question);
-  });
-}
-}  // namespace
-
 AdTestGame::AdTestGame(AdTestOptions options) {
   Store = std::make_unique<Engine::PreferenceStore>(Folder.Path() / "preferences.json");
   Saves::Attach(*Store);
@@ -75,7 +66,7 @@ AdTestGame::AdTestGame(AdTestOptions options) {
   if (options.Levels > 0) {
     std::vector<std::shared_ptr<const Level>> levels;
     for (int i = 0; i < options.Levels; ++i)
-      levels.push_back(std::make_shared<Level>("L" + std::to_string(i + 1), LevelTemplate(),
+      levels.push_back(std::make_shared<Level>("L" + std::to_string(i + 1), Vexalo::Testing::QuestionLevelTemplate(),
                                                Engine::LocalizedText{"question_" + std::to_string(i + 1)}));
     auto manager = World.CreateDetached("LevelManager");
     manager->AddComponent<LevelManager>().SetAllLevels(std::move(levels));
