@@ -3,11 +3,11 @@
 #include "platform/services/OutsideServices.h"
 
 #include "core/CoreTypes.h"
-#include "core/GameEvents.h"
-#include "core/GameSystem.h"
-#include "persistence/Saves.h"
 #include "platform/input/EventSystem.h"
+#include "platform/services/DeviceInfo.h"
 #include "platform/services/Localization.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -60,17 +60,15 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
 
   // The outside services' stand-ins, before the scene: the advertising module and the adapters find
   // them when they are created. Analytics are journalled into the data folder.
-  Engine::InstallOutsideServices(
-      *_world, {settings.Ads, /*Headless=*/true, _persistence->Folder().Path(), settings.RemoteConfig});
+  Engine::InstallOutsideServices(*_world,
+                                 {settings.Ads, /*Headless=*/true, _persistence->Folder().Path(), settings.RemoteConfig,
+                                  settings.ApiLevel.value_or(Engine::DeviceInfo::DefaultApiLevel)});
 
   // 3.
   _world->GetRandom().Seed(settings.Seed);
   _world->SetDevelopmentBuild(settings.Development);
-  _apiLevel = settings.ApiLevel.value_or(DefaultApiLevel);
 
-  // 4. Settings and scene.
-  auto gameSettings = _library->GetAsset<GameSettings>(SettingsPath);
-  if (!gameSettings) throw SessionError(1, JoinErrors(gameSettings.Errors));
+  // 4. The scene.
   auto scene = _library->LoadScene(ScenePath, *_world);
   if (!scene) throw SessionError(1, JoinErrors(scene.Errors));
   if (scene.Value->ComponentCount() > (scene.Value->LayoutComponent() != nullptr ? 1u : 0u))
@@ -85,10 +83,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   scene.Value.reset();
   for (auto& node : topLevel) _world->Attach(std::move(node));
   _levels = _world->Root().GetComponentInChildren<LevelManager>(Engine::Search::IncludeInactive);
-
-  // 5. The game system, then the game-analytics service (the start-up sequence will do both).
-  GameSystem::Instance().Init(gameSettings.Value);
-  if (auto* analytics = _world->GetSystem<Engine::GameAnalyticsService>()) analytics->Initialize();
+  _loading = _world->Root().GetComponentInChildren<LoadingSequence>(Engine::Search::IncludeInactive);
 }
 
 GameSession::~GameSession() {
@@ -100,19 +95,22 @@ void GameSession::Frame() {
   // before each frame, so a scripted run plays the same every time.
   if (auto* ads = _world->GetSystem<Engine::AdMediationService>()) ads->Drain();
   _world->Step(_frameTime);
-  if (++_frames == 1) RaiseStartEvent();
+  ++_frames;
 }
 
-void GameSession::RaiseStartEvent() {
-  GameEvents* hub = GameEvents::Instance();
-  if (Saves::IsFirstApplicationStart()) {
-    Saves::VibrationSetting().SetValue(_apiLevel > 25 ? 1 : 0);
-    if (const GameSettings* settings = GameSystem::Instance().GameSettings())
-      Saves::SoftCurrency().SetValue(settings->InitCoins());
-    if (hub != nullptr) hub->OnPlayLevel.Raise();
-  } else if (hub != nullptr) {
-    hub->OnMainMenu.Raise();
+std::int64_t GameSession::RunStartUp(std::optional<std::int64_t> frameLimit) {
+  std::int64_t ran = 0;
+  const std::int64_t limit = std::min(MaxStartUpFrames, frameLimit.value_or(MaxStartUpFrames));
+  while (ran < limit && !StartUpFinished()) {
+    Frame();
+    ++ran;
   }
+  return ran;
+}
+
+bool GameSession::StartUpFinished() const {
+  // A scene without a loading sequence has nothing to wait for once its Starts have run.
+  return _loading ? _loading->Finished() : _frames > 0;
 }
 
 Engine::SceneNode* GameSession::FindNode(std::string_view path) const {

@@ -5,21 +5,18 @@
 // Start-up (the constructor), in this order:
 //   1. read the translation tables of content/localization and choose the language (first, so that
 //      a language without a table stops the game before it touches the data folder);
-//   2. open the data folder with its lock and the preference store (Persistence), attaching Saves;
+//   2. open the data folder with its lock and the preference store (Persistence), attaching Saves,
+//      and install the outside services' stand-ins (adverts, analytics, notifications, device info);
 //   3. seed the random source and set the development-build flag;
-//   4. load the game settings (settings/game.json) and the game scene (scenes/game.json) through the
-//      content registry, and attach the scene: the children of the scene file's root become the
-//      top-level nodes of the world, so node paths read "Canvas/GameScreen/...";
-//   5. GameSystem::Init with the settings, now that the scene's singletons (the hub, the advertising
-//      module when the scene has one) are registered, as the start-up routine does from Start.
-// The first Frame() runs the scene's Starts (the level manager and the screens subscribe to the hub)
-// and then does what the loading sequence's last step does: on the first launch it gives the starting
-// coins and the vibration default and raises OnPlayLevel, on later launches it raises OnMainMenu.
-// Like the loading step, start-up then yields one frame, so the screens the event opened have run
-// their Starts: start-up is StartUpFrames frames, and a script's first command runs after them.
-//
-// This is a minimal stand-in for the game's start-up sequence (Initialize and LoadingSequence, with
-// privacy consent, sound and banner), which will replace steps 5 and the start event when it lands.
+//   4. load the game scene (scenes/game.json) through the content registry and attach it: the
+//      children of the scene file's root become the top-level nodes of the world, so node paths read
+//      "Canvas/GameScreen/...".
+// The game then starts itself from the scene, frame by frame: the first frame runs the Starts, among
+// them Initialize (game system, analytics, then sound and banner once the player has consented) and
+// the LoadingSequence (loading panel, consent window, first level or main menu). RunStartUp plays
+// those frames until the loading sequence has finished, or has been held for MaxStartUpFrames at a
+// step that waits for the player (the consent window of a first start); a script's first command
+// runs after it.
 //
 // Everything runs on the calling thread. The session owns the world; Saves stays attached to the
 // data folder until the session is destroyed, after the world.
@@ -27,8 +24,8 @@
 
 #include "platform/services/AdMediation.h"
 
-#include "core/GameSettings.h"
 #include "core/LevelManager.h"
+#include "core/LoadingSequence.h"
 #include "persistence/Persistence.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
@@ -78,12 +75,8 @@ class GameSession {
  public:
   static constexpr std::string_view DefaultLanguage = "English";
   static constexpr std::string_view ScenePath = "scenes/game.json";
-  static constexpr std::string_view SettingsPath = "settings/game.json";
-  /// What a desktop without a device reports as its API level: a current phone's, so vibration
-  /// starts on (the first launch stores it on above API level 25).
-  static constexpr int DefaultApiLevel = 33;
-  /// Frames from the first one to the game on screen (see the top of this file).
-  static constexpr std::int64_t StartUpFrames = 2;
+  /// At most this many frames of start-up (see the top of this file).
+  static constexpr std::int64_t MaxStartUpFrames = 30;
 
   /// Starts the game up to its first frame (see the top of this file). Throws SessionError: exit
   /// code 1 for a data folder that cannot be used or held by another game and for content that does
@@ -93,8 +86,13 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  /// Runs one frame of FrameTime() seconds; the first one ends with the start event.
+  /// Runs one frame of FrameTime() seconds.
   void Frame();
+  /// Runs the start-up frames (see the top of this file), at most `frameLimit` of them; returns how
+  /// many ran.
+  std::int64_t RunStartUp(std::optional<std::int64_t> frameLimit = std::nullopt);
+  /// True once the scene's loading sequence has played its last step.
+  bool StartUpFinished() const;
   /// Frames run so far.
   std::int64_t FramesRun() const { return _frames; }
   double FrameTime() const { return _frameTime; }
@@ -114,15 +112,13 @@ class GameSession {
   LevelManager* Levels() const;
 
  private:
-  void RaiseStartEvent();
-
   std::unique_ptr<Vexalo::Persistence> _persistence;  // first: outlives the world
   Engine::Registry _registry;
   std::unique_ptr<Engine::ContentLibrary> _library;
   std::unique_ptr<Engine::World> _world;
   Engine::Input* _input = nullptr;
   Engine::Ref<LevelManager> _levels;
-  int _apiLevel = DefaultApiLevel;
+  Engine::Ref<LoadingSequence> _loading;
   double _frameTime;
   std::int64_t _frames = 0;
 };

@@ -104,9 +104,8 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentFold
     return 0;
   }
 
-  // The start-up frames: the scene's Starts, the first launch's level or the main menu, one more frame.
-  for (std::int64_t i = 0; i < GameSession::StartUpFrames && (!options.Frames || i < *options.Frames); ++i)
-    session->Frame();
+  // The start-up frames: up to the first level or the main menu, or to the consent window.
+  session->RunStartUp(options.Frames);
   ScriptRunner runner(*session, log, panels);
   const RunResult result = runner.Run(*script, options.Frames);
   if (result.ExitCode != 0) {

@@ -5,25 +5,28 @@
 #include "core/GameEvents.h"
 #include "core/GameScreenTypes.h"
 #include "core/GameSettings.h"
+#include "core/Initialize.h"
 #include "core/Level.h"
 #include "core/LevelComponent.h"
 #include "core/LevelCounter.h"
 #include "core/LevelIdCounter.h"
 #include "core/LevelManager.h"
+#include "core/LoadingSequence.h"
 #include "core/NextLevelButton.h"
 #include "core/NoMoreLevelsOkButton.h"
 #include "core/PlayLevelButton.h"
 #include "core/RestartLevel.h"
 #include "core/ShowDebugRestartLevelButton.h"
+#include "core/StartUpSteps.h"
+#include "input/InputTypes.h"
+#include "levels/LevelsTypes.h"
+#include "logic/GraphTasks.h"
+#include "logic/LogicTypes.h"
 #include "platform/content/Registry.h"
 #include "platform/content/SceneTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
-#include "input/InputTypes.h"
-#include "logic/GraphTasks.h"
-#include "levels/LevelsTypes.h"
-#include "logic/LogicTypes.h"
 #include "ui/ScreenTypes.h"
 #include "ui/SoundTypes.h"
 
@@ -78,6 +81,15 @@ struct CoreTypes {
     registry.Component<DebugPanelButton>("DebugPanelButton")
         .Field("_button", &DebugPanelButton::_button)
         .Method("ShowDebugPanel", &DebugPanelButton::ShowDebugPanel);
+
+    registry.Component<Initialize>("Initialize").Field("_settings", &Initialize::_settings);
+    registry.Component<LoadingSequence>("LoadingSequence").Field("_sequences", &LoadingSequence::_sequences);
+    registry.Record<OpenPanel>("OpenPanel").Field("_panelId", &OpenPanel::_panelId).MadeAs<ISequence>("ISequence");
+    registry.Record<SetActiveObject>("SetActiveObject")
+        .Field("_objects", &SetActiveObject::_objects)
+        .Field("_setActive", &SetActiveObject::_setActive)
+        .MadeAs<ISequence>("ISequence");
+    registry.Record<StartGameFromLoading>("StartGameFromLoading").MadeAs<ISequence>("ISequence");
   }
 };
 

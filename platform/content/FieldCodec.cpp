@@ -19,6 +19,37 @@ void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& object, 
   }
 }
 
+void ReadMadeObject(const nlohmann::json& value, void* slot, std::type_index interface, ReadContext& context) {
+  const TypeInfo* wanted = context.Types().Find(interface);
+  const std::string wantedName = wanted != nullptr ? wanted->Name : "object";
+  if (!context.Expect(value, nlohmann::json::value_t::object, fmt::format("a {} object with a \"type\"", wantedName)))
+    return;
+  auto type = value.find("type");
+  if (type == value.end() || !type->is_string()) {
+    context.Error(fmt::format("a {} needs a \"type\"", wantedName));
+    return;
+  }
+  const TypeInfo* info = nullptr;
+  std::function<void*(void*)> make;
+  {
+    auto step = context.Enter("type");
+    const std::string& name = type->get_ref<const std::string&>();
+    info = context.Types().Find(name);
+    if (info == nullptr) {
+      context.Error(fmt::format("unknown type \"{}\"", name));
+      return;
+    }
+    auto maker = info->Makers.find(interface);
+    if (maker == info->Makers.end()) {
+      context.Error(fmt::format("\"{}\" is not a {}", name, wantedName));
+      return;
+    }
+    make = maker->second;
+  }
+  void* self = make(slot);
+  ReadFields(*info, self, value, context, {"type"});
+}
+
 bool ReadNumbers(const nlohmann::json& value, ReadContext& context, float* out, std::size_t minCount,
                  std::size_t maxCount, const char* names) {
   const std::size_t nameCount = std::strlen(names);

@@ -24,6 +24,7 @@
 //                               without arguments an entry may add "argument": value for a method that
 //                               takes one number, bool, text or enum (e.g. SceneNode.SetActive false)
 //   registered records          { "Field": ..., ... }
+//   std::unique_ptr<I>          {"type": Name, ...fields}: a record registered with MadeAs<I>, or null
 // Later value kinds (sprites, audio clips, curves, localisation keys) specialise FieldCodec in their
 // own headers; the loader does not need to know them.
 #pragma once
@@ -339,6 +340,19 @@ struct FieldCodec<ContentEvent<Args...>> {
 };
 
 // ---- Records ----------------------------------------------------------------------------------------------
+
+/// Reads {"type": Name, ...fields} into `slot` (a std::unique_ptr<I>) with the maker Name registered
+/// for `interface`; reports an unknown name or a type that is not an `interface` (FieldCodec.cpp).
+void ReadMadeObject(const nlohmann::json& value, void* slot, std::type_index interface, ReadContext& context);
+
+/// A plain object chosen by its "type" among the records registered with MadeAs<I>.
+template <typename I>
+struct FieldCodec<std::unique_ptr<I>> {
+  static void Read(const nlohmann::json& value, std::unique_ptr<I>& out, ReadContext& context) {
+    out.reset();
+    if (!value.is_null()) ReadMadeObject(value, &out, typeid(I), context);
+  }
+};
 
 /// Any other type: a registered record, read as an object of its fields.
 template <typename T, typename Enable>

@@ -81,6 +81,10 @@ struct TypeInfo {
   std::function<std::shared_ptr<void>()> Create;
   /// Enums: value names and their values.
   std::map<std::string, long long, std::less<>> EnumValues;
+  /// Records that content may choose by name where a field holds a std::unique_ptr<I> (one entry per
+  /// interface I): the maker stores a fresh, default-constructed object in the std::unique_ptr<I>
+  /// at `slot` and returns the object itself, for its fields to be read into.
+  std::map<std::type_index, std::function<void*(void* slot)>> Makers;
 
   const FieldInfo* FindField(std::string_view name) const {
     for (const auto& field : Fields)
@@ -135,6 +139,21 @@ class TypeRegistrar {
   /// Records that T implements interface I, registering the interface's name if it is new.
   template <typename I>
   TypeRegistrar& Implements(std::string interfaceName);
+
+  /// Implements<I>, and lets content choose T by name for a std::unique_ptr<I> field:
+  /// {"type": "<T's name>", ...T's fields}. For plain objects (records) such as start-up steps.
+  template <typename I>
+  TypeRegistrar& MadeAs(std::string interfaceName) {
+    static_assert(std::is_default_constructible_v<T>, "types made from content need a default constructor");
+    Implements<I>(std::move(interfaceName));
+    _info->Makers[typeid(I)] = [](void* slot) -> void* {
+      auto made = std::make_unique<T>();
+      T* self = made.get();
+      *static_cast<std::unique_ptr<I>*>(slot) = std::move(made);
+      return self;
+    };
+    return *this;
+  }
 
   const TypeInfo& Info() const { return *_info; }
 

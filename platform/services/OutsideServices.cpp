@@ -1,5 +1,7 @@
 #include "platform/services/OutsideServices.h"
 
+#include "platform/services/LocalNotifications.h"
+
 namespace Engine {
 
 void InstallOutsideServices(World& world, const OutsideServicesOptions& options) {
@@ -11,6 +13,8 @@ void InstallOutsideServices(World& world, const OutsideServicesOptions& options)
   auto journal = std::make_shared<AnalyticsJournal>(options.DataFolder);
   world.AddSystem<GameAnalyticsService>(journal, options.RemoteConfig);
   world.AddSystem<EventAnalyticsService>(journal);
+  world.AddSystem<LocalNotifications>(options.DataFolder);
+  DeviceInfo::Of(world).SetApiLevel(options.ApiLevel);
 }
 
 }  // namespace Engine

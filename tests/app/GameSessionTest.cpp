@@ -66,7 +66,7 @@ class HeadlessGame : public ::testing::Test {
     auto settings = Settings();
     settings.Language = std::move(language);
     _session = std::make_unique<GameSession>(settings);
-    for (std::int64_t i = 0; i < GameSession::StartUpFrames; ++i) _session->Frame();
+    _startFrames = _session->RunStartUp();
   }
   RunResult Play(std::string_view text, std::optional<std::int64_t> frameLimit = std::nullopt) {
     auto parsed = ParseScript(text, "play.script", _panels);
@@ -85,6 +85,7 @@ class HeadlessGame : public ::testing::Test {
   PanelNames _panels = PanelIdNames();
   std::unique_ptr<GameSession> _session;
   int _player = 0;
+  std::int64_t _startFrames = 0;
 };
 
 }  // namespace
@@ -223,7 +224,7 @@ TEST_F(HeadlessGame, AFailedExpectationSaysWhereWhatWasExpectedAndWhatWasFound) 
     const auto result = Play(std::string("frames 1\n") + c.Line + "\nframes 5\n");
     EXPECT_EQ(result.ExitCode, 1);
     EXPECT_THAT(result.Message, ::testing::HasSubstr(c.Message));
-    EXPECT_EQ(Session().FramesRun(), GameSession::StartUpFrames + 1) << "nothing after the failure runs";
+    EXPECT_EQ(Session().FramesRun(), _startFrames + 1) << "nothing after the failure runs";
   }
 }
 
@@ -246,10 +247,11 @@ TEST_F(HeadlessGame, ExpectLogSeesLinesWrittenDuringTheRun) {
 
 TEST_F(HeadlessGame, TheFrameLimitStopsAnUnfinishedScriptWithExitCode1) {
   Start();
-  const auto result = Play("frames 3\nwait 1\nexpect-level 0", GameSession::StartUpFrames + 10);
+  const auto result = Play("frames 3\nwait 1\nexpect-level 0", _startFrames + 10);
   EXPECT_EQ(result.ExitCode, 1);
-  EXPECT_THAT(result.Message, ::testing::HasSubstr("play.script:2: stopped after 12 frames (--frames)"));
-  EXPECT_EQ(Session().FramesRun(), GameSession::StartUpFrames + 10);
+  EXPECT_THAT(result.Message, ::testing::HasSubstr("play.script:2: stopped after " + std::to_string(_startFrames + 10) +
+                                                   " frames (--frames)"));
+  EXPECT_EQ(Session().FramesRun(), _startFrames + 10);
 }
 
 TEST_F(HeadlessGame, AWaitWhileGameTimeStandsStillFailsInsteadOfHanging) {

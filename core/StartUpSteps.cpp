@@ -1,0 +1,42 @@
+#include "core/StartUpSteps.h"
+
+#include "core/GameEvents.h"
+#include "core/GameSystem.h"
+#include "persistence/Saves.h"
+#include "platform/scene/Log.h"
+#include "platform/services/DeviceInfo.h"
+#include "ui/UI.h"
+
+namespace Vexalo {
+
+Engine::Routine OpenPanel::Do() {
+  if (Modules::UI::UI* panels = Modules::UI::UI::Instance())
+    panels->Open(_panelId);
+  else
+    Engine::Log::Error("OpenPanel: there is no panel stack");
+  co_await Engine::NextFrame();
+}
+
+Engine::Routine SetActiveObject::Do() {
+  for (const auto& object : _objects)
+    if (object) object->SetActive(_setActive);
+  co_await Engine::NextFrame();
+}
+
+Engine::Routine StartGameFromLoading::Do() {
+  GameEvents* hub = GameEvents::Instance();
+  if (hub == nullptr) Engine::Log::Error("StartGameFromLoading: there is no event hub; the game cannot start");
+  if (Saves::IsFirstApplicationStart()) {
+    const int apiLevel =
+        hub != nullptr ? Engine::DeviceInfo::Of(hub->GetWorld()).ApiLevel() : Engine::DeviceInfo::DefaultApiLevel;
+    Saves::VibrationSetting().SetValue(apiLevel > VibrationApiLevel ? 1 : 0);
+    if (const GameSettings* settings = GameSystem::Instance().GameSettings())
+      Saves::SoftCurrency().SetValue(settings->InitCoins());
+    if (hub != nullptr) hub->OnPlayLevel.Raise();
+  } else if (hub != nullptr) {
+    hub->OnMainMenu.Raise();
+  }
+  co_await Engine::NextFrame();
+}
+
+}  // namespace Vexalo
