@@ -1,7 +1,9 @@
 #include "ui/ScreenTypes.h"
 
 #include "platform/content/Registry.h"
+#include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "ui/LocalizedLabel.h"
 #include "ui/OpenPanelById.h"
 #include "ui/Panel.h"
 #include "ui/UI.h"
@@ -38,6 +40,7 @@ struct ScreenTypes {
     registry.Component<OpenPanelById>("OpenPanelById")
         .Field("_id", &OpenPanelById::_id)
         .Method("OnClick", &OpenPanelById::OnClick);
+    registry.Component<LocalizedLabel>("LocalizedLabel").Field("_key", &LocalizedLabel::_key);
   }
 };
 
