@@ -32,6 +32,7 @@
 #include "logic/SetPosition.h"
 #include "logic/SetSiblingIndex.h"
 #include "logic/SetSpriteToRectTransform.h"
+#include "logic/ShowMistake.h"
 #include "logic/TextValueCondition.h"
 #include "logic/WaitDragging.h"
 #include "platform/content/Registry.h"
@@ -109,6 +110,9 @@ struct GraphTaskTypes {
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");
     RegisterAction<PlaySoundEvent>(registry, "PlaySoundEvent").Field("SoundEvent", &PlaySoundEvent::SoundEvent);
     RegisterAction<LevelComplete>(registry, "LevelComplete");
+    RegisterAction<ShowMistake>(registry, "ShowMistake")
+        .Field("marker", &ShowMistake::marker)
+        .Field("target", &ShowMistake::target);
     RegisterAction<EnableMonoBehavior>(registry, "EnableMonoBehavior")
         .Field("behavior", &EnableMonoBehavior::behavior)
         .Field("enable", &EnableMonoBehavior::enable);

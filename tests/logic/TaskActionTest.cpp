@@ -3,7 +3,9 @@
 #include "input/DragAndPointerEvents.h"
 #include "logic/IdComponent.h"
 #include "logic/IsReadyComponent.h"
+#include "logic/UserMistakeMarker.h"
 #include "logic/WaitDragging.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/logic/TaskLevel.h"
@@ -223,6 +225,40 @@ TEST_F(Actions, PlaySoundEventWithoutASoundSystemEndsAtOnce) {
   Play(RunActions({{{"type", "PlaySoundEvent"}, {"SoundEvent", "Win"}}}), {NodeAt("Bare", 0, 0)});
   EXPECT_EQ(Owner().GetGraph().CurrentStateName(), "Done");
   EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(Actions, ShowMistakeShowsTheMarkerOnTheTargetAndGoesOnWithoutOne) {
+  // The marker layer, authored invisible and not blocking, with its picture.
+  const json layer = {{"name", "Layer"},
+                      {"components",
+                       {{{"type", "Image"}},
+                        {{"type", "CanvasGroup"}, {"_alpha", 0}, {"_blocksRaycasts", false}},
+                        {{"type", "UserMistakeMarker"},
+                         {"_markerRect", "Layer/Cross"},
+                         {"_canvasGroup", "Layer"},
+                         {"_fadeDelay", 0.5},
+                         {"_fadeTime", 0.2}}}},
+                      {"children", {NodeAt("Cross", 0, 0)}}};
+  const json children = {NodeAt("Bin", -300, 200), layer, NodeAt("Label", 0, 0, {{{"type", "TextLabel"}}})};
+  Play(RunActions({{{"type", "ShowMistake"}, {"marker", "Layer"}, {"target", Var("Spot")}}, Trace()},
+                  {{"Spot", {{"type", "SceneNode"}, {"value", "Bin"}}}}),
+       children);
+  auto& group = *At("Layer").GetComponent<Engine::CanvasGroup>();
+  EXPECT_TRUE(At("Layer").GetComponent<Vexalo::UserMistakeMarker>()->IsBlocking());
+  EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+  EXPECT_EQ(Rect("Layer/Cross").WorldPosition(), Rect("Bin").WorldPosition());
+  EXPECT_EQ(At("Label").GetComponent<Engine::TextLabel>()->Text(), "1");
+  World.RunFor(1.0);
+  EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+  World.DestroyImmediate(*Level);
+
+  // Without a target (an empty variable) nothing is shown and the state goes on.
+  Play(RunActions({{{"type", "ShowMistake"}, {"marker", "Layer"}, {"target", Var("Spot")}}, Trace()},
+                  {{"Spot", {{"type", "SceneNode"}}}}),
+       children);
+  EXPECT_FALSE(At("Layer").GetComponent<Vexalo::UserMistakeMarker>()->IsBlocking());
+  EXPECT_EQ(At("Label").GetComponent<Engine::TextLabel>()->Text(), "1");
+  EXPECT_EQ(Owner().GetGraph().CurrentStateName(), "Done");
 }
 
 }  // namespace

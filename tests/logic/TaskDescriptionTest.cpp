@@ -76,6 +76,7 @@ const DescriptionCase Cases[] = {
     {false, R"({"type": "WaitDragging", "DragDropObject": "Picture"})", "Wait for Picture drag"},
     {false, R"({"type": "MoveAnchorPosition", "RectTransform": "Apple", "MoveTo": {"var": "Target"}})",
      "Move Apple to Target"},
+    {false, R"({"type": "ShowMistake", "marker": "Marker", "target": {"var": "Node"}})", "Show Marker at Node"},
 };
 
 class TaskDescriptions : public TaskLevel {};
@@ -102,7 +103,8 @@ TEST_F(TaskDescriptions, EachTaskShowsItsDescriptionText) {
                           {"Flag", {{"type", "bool"}, {"value", false}}}};
   const json children = {NodeAt("Apple", 0, 0), NodeAt("Basket", 100, 0),
                          NodeAt("Label", 0, 100, {{{"type", "TextLabel"}}}),
-                         NodeAt("Picture", 0, -100, {{{"type", "DragDropObject"}}})};
+                         NodeAt("Picture", 0, -100, {{{"type", "DragDropObject"}}}),
+                         NodeAt("Marker", 0, 0, {{{"type", "UserMistakeMarker"}}})};
   auto loaded = Load({{"variables", variables}, {"states", states}}, children);
   ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front().ToString();
   const auto& built = loaded.Value->GetComponent<Engine::GraphOwner>()->GetGraph().States();
