@@ -97,7 +97,7 @@ void CoinsCounter::OnEnable() {
 void CoinsCounter::OnDisable() {
   if (!_subscribed) return;
   _subscribed = false;
-  Saves::SoftCurrency().OnChanged.Remove(this, &CoinsCounter::Refresh);
+  if (Saves::IsAttached()) Saves::SoftCurrency().OnChanged.Remove(this, &CoinsCounter::Refresh);
 }
 
 void CoinsCounter::Refresh(std::int32_t balance) {

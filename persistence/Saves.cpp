@@ -62,6 +62,8 @@ void Saves::Detach() {
   binding.Store = nullptr;
 }
 
+bool Saves::IsAttached() { return TheBinding().Store != nullptr; }
+
 Saves::Registry& Saves::Get() {
   Binding& binding = TheBinding();
   if (!binding.Wrappers) {

@@ -51,8 +51,10 @@ void SoundSystem::OnDestroy() {
       ads->OnShowAds = nullptr;
       ads->OnCloseAds = nullptr;
     }
-    Saves::SoundSetting().OnChanged.Remove(this, &SoundSystem::ChangeSoundSetting);
-    Saves::SoftCurrency().OnChanged.Remove(this, &SoundSystem::CoinsChanged);
+    if (Saves::IsAttached()) {
+      Saves::SoundSetting().OnChanged.Remove(this, &SoundSystem::ChangeSoundSetting);
+      Saves::SoftCurrency().OnChanged.Remove(this, &SoundSystem::CoinsChanged);
+    }
     _initialised = false;
   }
   if (_instance.Get() == this) _instance = nullptr;

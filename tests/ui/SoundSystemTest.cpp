@@ -206,3 +206,10 @@ TEST(SoundSystem, SecondSystemRemovesItsOwnNode) {
   EXPECT_EQ(scene.World.Find("Other"), nullptr);
   EXPECT_EQ(SoundSystem::Instance(), scene.Sound);
 }
+
+TEST(SoundSystem, DestroyedAfterSavesWasDetachedItLetsGoQuietly) {
+  SoundTestScene scene;
+  scene.Sound->Init();
+  Saves::Detach();  // the store went first: its listeners are gone with it
+  EXPECT_NO_THROW(scene.World.DestroyImmediate(scene.Sound->Node()));
+}
