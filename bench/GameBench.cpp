@@ -1,0 +1,68 @@
+// The real game on the shipped content, headless: start-up of a returning player up to the main menu
+// (reading the translations, opening the data folder, loading the game scene, the start-up frames),
+// and one frame while a demo level is on screen.
+#include "app/GameSession.h"
+#include "core/GameEvents.h"
+#include "persistence/Saves.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+/// A data folder of a player who has started the game before and accepted the privacy policy.
+class ReturningPlayer {
+ public:
+  ReturningPlayer() {
+    _folder = std::filesystem::temp_directory_path() / ("vexalo-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(_folder);
+    Vexalo::App::GameSession session(Settings());
+    Vexalo::Saves::PrivacyPolicy().SetValue(1);
+    session.RunStartUp();
+  }
+  ~ReturningPlayer() { std::filesystem::remove_all(_folder); }
+  ReturningPlayer(const ReturningPlayer&) = delete;
+  ReturningPlayer& operator=(const ReturningPlayer&) = delete;
+
+  Vexalo::App::SessionSettings Settings() const {
+    Vexalo::App::SessionSettings settings;
+    settings.ContentFolder = VEXALO_CONTENT;
+    settings.DataDir = _folder;
+    settings.Seed = 1;
+    return settings;
+  }
+
+ private:
+  std::filesystem::path _folder;
+};
+
+void BM_StartUpToTheMainMenu(benchmark::State& state) {
+  ReturningPlayer player;
+  for (auto _ : state) {
+    Vexalo::App::GameSession session(player.Settings());
+    session.RunStartUp();
+    if (!session.StartUpFinished()) state.SkipWithError("the start-up did not reach the main menu");
+  }
+}
+BENCHMARK(BM_StartUpToTheMainMenu)->Unit(benchmark::kMillisecond);
+
+/// Level N of the slice on screen (the completed-level number N - 1, then Play).
+void BM_FrameOfADemoLevel(benchmark::State& state) {
+  ReturningPlayer player;
+  Vexalo::App::GameSession session(player.Settings());
+  session.RunStartUp();
+  Vexalo::Saves::LevelComplete().SetValue(static_cast<std::int32_t>(state.range(0)) - 1);
+  Vexalo::GameEvents::Instance()->OnPlayLevel.Raise();
+  session.Frame();
+  if (session.Levels() == nullptr || session.Levels()->CurrentLevel() == nullptr)
+    state.SkipWithError("no level on screen");
+  for (auto _ : state) session.Frame();
+}
+BENCHMARK(BM_FrameOfADemoLevel)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
