@@ -3,6 +3,7 @@
 #include "platform/services/OutsideServices.h"
 
 #include "core/CoreTypes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Localization.h"
@@ -60,9 +61,10 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
 
   // The outside services' stand-ins, before the scene: the advertising module and the adapters find
   // them when they are created. Analytics are journalled into the data folder.
-  Engine::InstallOutsideServices(*_world,
-                                 {settings.Ads, /*Headless=*/true, _persistence->Folder().Path(), settings.RemoteConfig,
-                                  settings.ApiLevel.value_or(Engine::DeviceInfo::DefaultApiLevel)});
+  Engine::InstallOutsideServices(
+      *_world, {settings.Ads, /*Headless=*/!settings.InteractiveAds, _persistence->Folder().Path(),
+                settings.RemoteConfig, settings.ApiLevel.value_or(Engine::DeviceInfo::DefaultApiLevel)});
+  if (settings.AudioDevice) Engine::AudioSystem::InstallDevice(*_world);
 
   // 3.
   _world->GetRandom().Seed(settings.Seed);
@@ -90,11 +92,13 @@ GameSession::~GameSession() {
   _world.reset();  // components let go of the hub, the panel stack and Saves while Saves is attached
 }
 
-void GameSession::Frame() {
+void GameSession::Frame() { Frame(_frameTime); }
+
+void GameSession::Frame(double seconds) {
   // Headless frames do not follow the clock: the ad service answers at once, and its answers are in
   // before each frame, so a scripted run plays the same every time.
   if (auto* ads = _world->GetSystem<Engine::AdMediationService>()) ads->Drain();
-  _world->Step(_frameTime);
+  _world->Step(seconds);
   ++_frames;
 }
 

@@ -59,6 +59,12 @@ struct SessionSettings {
   Engine::AdPolicy Ads = Engine::AdPolicy::Reward;
   /// The --remote-config file, if any.
   std::optional<std::filesystem::path> RemoteConfig;
+  /// The window's run: adverts stay on screen until the player closes them (with the service's real
+  /// delays) instead of answering at once by the policy.
+  bool InteractiveAds = false;
+  /// Play sound on the audio device (silently headless when there is none) instead of the headless
+  /// backend.
+  bool AudioDevice = false;
 };
 
 /// Why a session could not start: a message for the player and the program's exit code.
@@ -88,6 +94,8 @@ class GameSession {
 
   /// Runs one frame of FrameTime() seconds.
   void Frame();
+  /// Runs one frame of `seconds` (the window's measured frame time), otherwise as Frame().
+  void Frame(double seconds);
   /// Runs the start-up frames (see the top of this file), at most `frameLimit` of them; returns how
   /// many ran.
   std::int64_t RunStartUp(std::optional<std::int64_t> frameLimit = std::nullopt);

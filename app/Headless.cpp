@@ -34,6 +34,8 @@ std::optional<std::string> ReadScript(const std::filesystem::path& path, std::FI
   return text;
 }
 
+}  // namespace
+
 PanelNames PanelIdNames() {
   Engine::Registry registry;
   RegisterGameTypes(registry);
@@ -41,23 +43,24 @@ PanelNames PanelIdNames() {
   return panelId != nullptr ? PanelNames(panelId->EnumValues.begin(), panelId->EnumValues.end()) : PanelNames();
 }
 
-}  // namespace
-
-int RunHeadless(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err) {
-  // The script is read and checked whole before anything starts: a bad line changes no saved state.
-  std::optional<Script> script;
-  const PanelNames panels = PanelIdNames();
-  if (options.Script) {
-    const auto text = ReadScript(*options.Script, err);
-    if (!text) return 2;
-    auto parsed = ParseScript(*text, options.Script->string(), panels);
-    for (const auto& error : parsed.Errors)
-      fmt::print(err, "{}:{}: {}\n", parsed.Value.Name, error.Line, error.Message);
-    if (!parsed.Errors.empty()) return 2;
-    script = std::move(parsed.Value);
+std::optional<Script> LoadScript(const Options& options, const PanelNames& panels, std::FILE* err, int& exitCode) {
+  exitCode = 0;
+  if (!options.Script) return std::nullopt;
+  const auto text = ReadScript(*options.Script, err);
+  if (!text) {
+    exitCode = 2;
+    return std::nullopt;
   }
+  auto parsed = ParseScript(*text, options.Script->string(), panels);
+  for (const auto& error : parsed.Errors) fmt::print(err, "{}:{}: {}\n", parsed.Value.Name, error.Line, error.Message);
+  if (!parsed.Errors.empty()) {
+    exitCode = 2;
+    return std::nullopt;
+  }
+  return std::move(parsed.Value);
+}
 
-  LogRecorder log;  // from the start, so expect-log sees the start-up's lines too
+SessionSettings SettingsFrom(const Options& options, const std::filesystem::path& contentFolder) {
   SessionSettings settings;
   settings.ContentFolder = contentFolder;
   settings.DataDir = options.DataDir.value_or(std::filesystem::path());
@@ -82,9 +85,27 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentFold
       settings.Ads = Engine::AdPolicy::Fail;
       break;
   }
+  return settings;
+}
+
+std::string TopPanelName(const PanelNames& panels) {
+  const auto* ui = Modules::UI::UI::Instance();
+  if (ui != nullptr && ui->StackDepth() > 0)
+    for (const auto& [name, id] : panels)
+      if (id == static_cast<long long>(ui->CurrentPanelId())) return name;
+  return "none";
+}
+
+int RunHeadless(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err) {
+  const PanelNames panels = PanelIdNames();
+  int exitCode = 0;
+  const std::optional<Script> script = LoadScript(options, panels, err, exitCode);
+  if (exitCode != 0) return exitCode;
+
+  LogRecorder log;  // from the start, so expect-log sees the start-up's lines too
   std::optional<GameSession> session;
   try {
-    session.emplace(settings);
+    session.emplace(SettingsFrom(options, contentFolder));
   } catch (const SessionError& error) {
     fmt::print(err, "vexalo: {}\n", error.what());
     return error.ExitCode();
@@ -94,19 +115,15 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentFold
   if (!script) {
     const std::int64_t frames = options.Frames.value_or(DefaultHeadlessFrames);
     for (std::int64_t i = 0; i < frames; ++i) session->Frame();
-    const auto* ui = Modules::UI::UI::Instance();
-    std::string panel = "none";
-    if (ui != nullptr && ui->StackDepth() > 0)
-      for (const auto& [name, id] : panels)
-        if (id == static_cast<long long>(ui->CurrentPanelId())) panel = name;
     fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(),
-               frames, gameTime(), panel);
+               frames, gameTime(), TopPanelName(panels));
     return 0;
   }
 
   // The start-up frames: up to the first level or the main menu, or to the consent window.
   session->RunStartUp(options.Frames);
-  ScriptRunner runner(*session, log, panels);
+  HeadlessHost host(*session, options.ScreenshotDir.value_or(std::filesystem::path()));
+  ScriptRunner runner(*session, host, log, panels);
   const RunResult result = runner.Run(*script, options.Frames);
   if (result.ExitCode != 0) {
     fmt::print(err, "{}\n", result.Message);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <system_error>
 
 namespace Vexalo::App {
 namespace {
@@ -36,9 +38,9 @@ std::string Quote(std::string_view text) { return fmt::format("\"{}\"", text); }
 // Plays one script; each member runs one kind of command.
 class Player {
  public:
-  Player(GameSession& session, const LogRecorder& log, const PanelNames& panels, const Script& script,
+  Player(GameSession& session, ScriptHost& host, const LogRecorder& log, const PanelNames& panels, const Script& script,
          std::optional<std::int64_t> frameLimit)
-      : _session(session), _log(log), _panels(panels), _script(script), _frameLimit(frameLimit) {}
+      : _session(session), _host(host), _log(log), _panels(panels), _script(script), _frameLimit(frameLimit) {}
 
   void Run() {
     const auto& steps = _script.Steps;
@@ -90,7 +92,12 @@ class Player {
                        Frame();
                      },
                      [&](const Screenshot& c) {
-                       Engine::Log::Info("screenshot {}: not written: there is no drawing yet", c.Name);
+                       try {
+                         const auto file = _host.Screenshot(c.Name);
+                         Engine::Log::Info("screenshot {}: wrote {}", c.Name, file.string());
+                       } catch (const std::runtime_error& error) {
+                         throw Stop{1, fmt::format("{}: {}", Where(), error.what())};
+                       }
                      },
                      [&](const ExpectPanel& c) { ExpectPanelOnTop(c); },
                      [&](const ExpectValue& c) { ExpectStored(c); },
@@ -118,7 +125,7 @@ class Player {
   }
 
  private:
-  Engine::Input& Input() { return _session.Input(); }
+  Engine::InputFeed& Input() { return _host.Feed(); }
 
   std::string Where() const { return fmt::format("{}:{}: {}", _script.Name, _step->Line, _step->Text); }
   [[noreturn]] void Fail(const std::string& expected, const std::string& found) const {
@@ -130,7 +137,8 @@ class Player {
     if (_frameLimit && _session.FramesRun() >= *_frameLimit)
       throw Stop{1, fmt::format("{}:{}: stopped after {} frames (--frames) before the script's end", _script.Name,
                                 _step->Line, *_frameLimit)};
-    _session.Frame();
+    if (!_host.Frame())
+      throw Stop{1, fmt::format("{}:{}: the window was closed before the script's end", _script.Name, _step->Line)};
   }
   void RunFrames(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) Frame();
@@ -233,6 +241,7 @@ class Player {
   }
 
   GameSession& _session;
+  ScriptHost& _host;
   const LogRecorder& _log;
   const PanelNames& _panels;
   const Script& _script;
@@ -242,12 +251,50 @@ class Player {
 
 }  // namespace
 
+std::filesystem::path ScreenshotFile(const std::filesystem::path& folder, const std::string& name) {
+  const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : folder;
+  std::error_code ec;
+  std::filesystem::create_directories(where, ec);
+  if (ec || !std::filesystem::is_directory(where, ec))
+    throw std::runtime_error(fmt::format("the screenshot folder {} cannot be made", where.string()));
+  const bool hasExtension = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+  return where / (hasExtension ? name : name + ".png");
+}
+
+HeadlessHost::HeadlessHost(GameSession& session, std::filesystem::path screenshotFolder)
+    : _session(session), _folder(std::move(screenshotFolder)), _feed(session.Input()) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+bool HeadlessHost::Frame() {
+  _session.Frame();
+  return true;
+}
+
+std::filesystem::path HeadlessHost::Screenshot(const std::string& name) {
+  const std::filesystem::path file = ScreenshotFile(_folder, name);
+  if (_offscreen == nullptr) _offscreen = std::make_unique<Engine::OffscreenRenderer>(_session.Content().Root());
+  std::string error;
+  if (!_offscreen->Draw(_session.World()) || !_offscreen->Screenshot(file, &error))
+    throw std::runtime_error(fmt::format("screenshot {}: {}", name, error.empty() ? "nothing could be drawn" : error));
+  return file;
+}
+
 ScriptRunner::ScriptRunner(GameSession& session, const LogRecorder& log, PanelNames panels)
-    : _session(session), _log(log), _panels(std::move(panels)) {}
+    : _session(session),
+      _ownHost(std::make_unique<HeadlessHost>(session, std::filesystem::path())),
+      _host(*_ownHost),
+      _log(log),
+      _panels(std::move(panels)) {}
+
+ScriptRunner::ScriptRunner(GameSession& session, ScriptHost& host, const LogRecorder& log, PanelNames panels)
+    : _session(session), _host(host), _log(log), _panels(std::move(panels)) {}
+
+ScriptRunner::~ScriptRunner() = default;
 
 RunResult ScriptRunner::Run(const Script& script, std::optional<std::int64_t> frameLimit) {
   try {
-    Player(_session, _log, _panels, script, frameLimit).Run();
+    Player(_session, _host, _log, _panels, script, frameLimit).Run();
   } catch (const Stop& stop) {
     return {stop.ExitCode, stop.Message};
   }

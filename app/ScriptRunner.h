@@ -21,12 +21,55 @@
 #include "app/GameSession.h"
 #include "app/LogRecorder.h"
 #include "app/Script.h"
+#include "platform/render/Offscreen.h"
+#include "platform/window/InputFeed.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Vexalo::App {
+
+/// Where a script's input goes, how its frames run and how its screenshots are taken: headless
+/// straight into the session's Input with an offscreen drawing (HeadlessHost), or through the
+/// window's SDL events and its own drawing (app/Windowed.h). Expectations read the session either way.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual Engine::InputFeed& Feed() = 0;
+  /// Runs one frame of the session's frame time; false when the game can run no more (its window
+  /// was closed).
+  virtual bool Frame() = 0;
+  /// Writes the screen as it is now into the file `name`.png of the screenshot folder (created when
+  /// missing); `name` is a plain file name (Script.h). Returns the file written, or throws
+  /// std::runtime_error saying why it could not be written.
+  virtual std::filesystem::path Screenshot(const std::string& name) = 0;
+};
+
+/// The headless host: input straight into the session's Input, screenshots drawn by an offscreen
+/// software renderer.
+class HeadlessHost final : public ScriptHost {
+ public:
+  /// `screenshotFolder` empty: the current folder.
+  HeadlessHost(GameSession& session, std::filesystem::path screenshotFolder);
+  ~HeadlessHost() override;
+  Engine::InputFeed& Feed() override { return _feed; }
+  bool Frame() override;
+  std::filesystem::path Screenshot(const std::string& name) override;
+
+ private:
+  GameSession& _session;
+  std::filesystem::path _folder;
+  Engine::DirectInputFeed _feed;
+  std::unique_ptr<Engine::OffscreenRenderer> _offscreen;  // made on the first screenshot
+};
+
+/// The file a screenshot named `name` goes to in `folder` (empty: the current folder): name.png,
+/// or the name itself when it ends in ".png". Creates the folder; throws std::runtime_error when it
+/// cannot.
+std::filesystem::path ScreenshotFile(const std::filesystem::path& folder, const std::string& name);
 
 struct RunResult {
   int ExitCode = 0;
@@ -40,8 +83,12 @@ class ScriptRunner {
   /// scale 0, e.g. under an advert) before it fails: ten minutes at 60 frames a second.
   static constexpr std::int64_t MaxStillFrames = 36000;
 
-  /// `session` and `log` must outlive the runner; `panels` names the PanelId values.
+  /// `session` and `log` must outlive the runner; `panels` names the PanelId values. Plays through
+  /// a HeadlessHost with screenshots in the current folder.
   ScriptRunner(GameSession& session, const LogRecorder& log, PanelNames panels);
+  /// Plays through `host` (which must outlive the runner).
+  ScriptRunner(GameSession& session, ScriptHost& host, const LogRecorder& log, PanelNames panels);
+  ~ScriptRunner();
 
   /// Runs the script from the session's current frame to its end. `frameLimit` caps the session's
   /// total frames.
@@ -49,6 +96,8 @@ class ScriptRunner {
 
  private:
   GameSession& _session;
+  std::unique_ptr<ScriptHost> _ownHost;
+  ScriptHost& _host;
   const LogRecorder& _log;
   PanelNames _panels;
 };

@@ -1,11 +1,11 @@
 // The vexalo program: parses the command line, then checks the content, prints a level's graphs or
 // runs the game.
 //
-// There is no window yet: the game always runs headless (app/Headless.h), and without --headless it
-// says so in one line first. Start-up is the minimal stand-in of app/GameSession.h until the game's
-// own start-up sequence lands.
+// Without --headless the game runs in its window (app/Windowed.h); with it, without a window or sound
+// device (app/Headless.h).
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "app/Windowed.h"
 #include "core/CoreTypes.h"
 #include "platform/content/CheckContent.h"
 #include "platform/content/ContentLibrary.h"
@@ -67,6 +67,6 @@ int main(int argc, char** argv) {
   if (options.CheckContent) return CheckContent(*options.CheckContent);
   if (options.DumpGraph) return DumpGraph(*options.DumpGraph);
 
-  if (!options.Headless) std::fprintf(stderr, "vexalo: there is no window yet; running headless\n");
+  if (!options.Headless) return Vexalo::App::RunWindowed(options, ContentFolder(), stdout, stderr);
   return Vexalo::App::RunHeadless(options, ContentFolder(), stdout, stderr);
 }

@@ -27,6 +27,7 @@
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
+#include "ui/DeviceTypes.h"
 #include "ui/ScreenTypes.h"
 #include "ui/SoundTypes.h"
 
@@ -104,6 +105,7 @@ void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterServiceTypes(registry);
   Modules::UI::RegisterScreenTypes(registry);
   RegisterSoundTypes(registry);
+  RegisterDeviceTypes(registry);
   RegisterCoreTypes(registry);
   RegisterServicesTypes(registry);
   RegisterInputTypes(registry);

@@ -230,6 +230,17 @@ std::string AdMediationService::Segment() const {
   return _segment;
 }
 
+void AdMediationService::SetConsent(bool consent) {
+  std::lock_guard lock(_stateLock);
+  _consent = consent;
+  Log::Info("Ad service: consent {}", consent ? "given" : "withheld");
+}
+
+std::optional<bool> AdMediationService::Consent() const {
+  std::lock_guard lock(_stateLock);
+  return _consent;
+}
+
 void AdMediationService::SetPaused(bool paused) {
   std::lock_guard lock(_stateLock);
   if (paused == _paused) return;

@@ -200,6 +200,9 @@ class AdMediationService final : public WorldSystem {
   void LoadBanner(BannerSize size, BannerPosition position);
   void DestroyBanner();
   void SetSegment(const AdSegment& segment);
+  /// The player's answer to the privacy-consent question (true: consent given). Logged; kept for
+  /// the rest of the run, as a real service keeps it for the session.
+  void SetConsent(bool consent);
   /// The application went to the background (true) or came back: the countdown of an advert on
   /// screen stands still meanwhile.
   void SetPaused(bool paused);
@@ -219,6 +222,8 @@ class AdMediationService final : public WorldSystem {
   // ---- For tests and scripts ----
   AdPolicy Policy() const { return _policy; }
   std::string Segment() const;
+  /// The consent last set, or nothing when the game has not said.
+  std::optional<bool> Consent() const;
   /// Delivers `notice` to every listener from the worker thread, after whatever is due already, as
   /// if the service had reported it; the service's own state does not change.
   void InjectNotice(AdNotice notice);
@@ -276,6 +281,7 @@ class AdMediationService final : public WorldSystem {
   std::string _appKey;
   std::vector<std::string> _adUnits;
   std::string _segment;
+  std::optional<bool> _consent;
   bool _paused = false;
   bool _rewardedAvailable = false;
   bool _rewardedLoading = false;

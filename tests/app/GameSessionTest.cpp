@@ -60,20 +60,25 @@ class HeadlessGame : public ::testing::Test {
     settings.Seed = 7;
     return settings;
   }
-  /// Starts a session and runs its start-up frames.
-  void Start(std::string language = "") {
+  /// Starts a session and runs its start-up frames; with `consented`, as if the player had accepted
+  /// the privacy policy in an earlier run (no consent window).
+  void Start(std::string language = "", bool consented = true) {
     _session.reset();
     auto settings = Settings();
     settings.Language = std::move(language);
     _session = std::make_unique<GameSession>(settings);
+    if (consented) Vexalo::Saves::PrivacyPolicy().SetValue(1);
     _startFrames = _session->RunStartUp();
   }
   RunResult Play(std::string_view text, std::optional<std::int64_t> frameLimit = std::nullopt) {
     auto parsed = ParseScript(text, "play.script", _panels);
     EXPECT_TRUE(parsed.Errors.empty()) << parsed.Errors.front().Message;
-    return ScriptRunner(*_session, _log, _panels).Run(parsed.Value, frameLimit);
+    HeadlessHost host(*_session, Screenshots());
+    return ScriptRunner(*_session, host, _log, _panels).Run(parsed.Value, frameLimit);
   }
   GameSession& Session() { return *_session; }
+  /// Where the scripts' screenshots go.
+  std::filesystem::path Screenshots() const { return _data.Path() / "screenshots"; }
   /// The next Start is a first launch, on a data folder of its own.
   void NewPlayer() {
     _session.reset();
@@ -102,6 +107,27 @@ TEST_F(HeadlessGame, FirstLaunchPlaysTheFirstLevelWithStartingCoinsAndALaterLaun
   EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::MainMenu);
   EXPECT_EQ(Session().FindNode("Level/Apple"), nullptr) << "no level on screen";
   EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100);
+}
+
+TEST_F(HeadlessGame, AFreshInstallationWaitsAtTheConsentWindowUntilTheScriptAcceptsIt) {
+  Start("", /*consented=*/false);
+  EXPECT_EQ(_startFrames, GameSession::MaxStartUpFrames) << "held at the consent step";
+  EXPECT_FALSE(Session().StartUpFinished());
+  EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::Loading);
+  EXPECT_TRUE(Session().FindNode("Canvas/PrivacyPolicy")->ActiveInHierarchy());
+  EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 0) << "nothing is given before the game starts";
+
+  ASSERT_EQ(Play("click Canvas/PrivacyPolicy/Window/AcceptButton\nframes 1").ExitCode, 0);
+  EXPECT_TRUE(Session().StartUpFinished());
+  EXPECT_EQ(Vexalo::Saves::PrivacyPolicy().Value(), 1);
+  EXPECT_FALSE(Session().FindNode("Canvas/PrivacyPolicy")->ActiveInHierarchy());
+  EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::GameScreen);
+  EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100);
+
+  Start("", /*consented=*/false);  // the stored consent holds: no window on the next start
+  EXPECT_TRUE(Session().StartUpFinished());
+  EXPECT_FALSE(Session().FindNode("Canvas/PrivacyPolicy")->ActiveInHierarchy());
+  EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::MainMenu);
 }
 
 TEST_F(HeadlessGame, LevelNamesTheLevelOnScreenWhateverItsRootIsCalled) {
@@ -242,7 +268,21 @@ TEST_F(HeadlessGame, APathThatMatchesNothingIsExitCode2) {
 
 TEST_F(HeadlessGame, ExpectLogSeesLinesWrittenDuringTheRun) {
   Start();
-  EXPECT_EQ(Play("screenshot title\nexpect-log screenshot title: not written").ExitCode, 0);
+  EXPECT_EQ(Play("screenshot title\nexpect-log screenshot title: wrote").ExitCode, 0);
+}
+
+TEST_F(HeadlessGame, ScreenshotWritesAPngIntoTheScreenshotFolderOrFailsTheRun) {
+  Start();
+  EXPECT_EQ(Play("screenshot menu").ExitCode, 0);
+  EXPECT_GT(std::filesystem::file_size(Screenshots() / "menu.png"), 100u);
+  EXPECT_EQ(Play("screenshot again.png").ExitCode, 0);
+  EXPECT_TRUE(std::filesystem::exists(Screenshots() / "again.png"));
+  // A folder that cannot be made (a file stands in its way) fails the run with exit 1.
+  std::filesystem::remove_all(Screenshots());
+  std::ofstream(Screenshots()) << "not a folder";
+  const RunResult result = Play("screenshot blocked");
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_THAT(result.Message, ::testing::HasSubstr("cannot be made"));
 }
 
 TEST_F(HeadlessGame, TheFrameLimitStopsAnUnfinishedScriptWithExitCode1) {

@@ -6,6 +6,9 @@
 #   # e2e: after NAME        first play NAME (a script in the same folder) on the same data folder;
 #                            it must finish
 #   # e2e: args ARGS...      more command-line arguments for this script's run
+#   # e2e: png NAME CHECK...  after the run, the screenshot NAME (in WORK/screenshots, where every run
+#                            writes its screenshots) passes the checks of PROBE (vexalo-png-probe:
+#                            "X,Y=#RRGGBB" from the top-left, or "varied")
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -17,6 +20,7 @@ set(expect_code 0)
 set(expect_outputs)
 set(before)
 set(extra_args)
+set(png_checks)
 file(STRINGS "${SCRIPT}" directives REGEX "^# e2e: ")
 foreach(line IN LISTS directives)
   if(line MATCHES "^# e2e: exit ([0-9]+)$")
@@ -28,13 +32,16 @@ foreach(line IN LISTS directives)
   elseif(line MATCHES "^# e2e: args (.+)$")
     separate_arguments(words UNIX_COMMAND "${CMAKE_MATCH_1}")
     list(APPEND extra_args ${words})
+  elseif(line MATCHES "^# e2e: png (.+)$")
+    list(APPEND png_checks "${CMAKE_MATCH_1}")
   else()
     message(FATAL_ERROR "${SCRIPT}: unknown directive: ${line}")
   endif()
 endforeach()
 
 function(play script result_code result_output)
-  execute_process(COMMAND "${VEXALO}" --headless --data-dir "${data}" --seed 1 --script "${script}" ${ARGN}
+  execute_process(COMMAND "${VEXALO}" --headless --data-dir "${data}" --seed 1 --script "${script}"
+                          --screenshot-dir "${WORK}/screenshots" ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${result_code} "${code}" PARENT_SCOPE)
   set(${result_output} "${out}${err}" PARENT_SCOPE)
@@ -56,5 +63,14 @@ foreach(text IN LISTS expect_outputs)
   string(FIND "${output}" "${text}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the output lacks: ${text}")
+  endif()
+endforeach()
+foreach(check IN LISTS png_checks)
+  separate_arguments(words UNIX_COMMAND "${check}")
+  list(POP_FRONT words name)
+  execute_process(COMMAND "${PROBE}" "${WORK}/screenshots/${name}.png" ${words}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "screenshot ${name}: ${out}${err}")
   endif()
 endforeach()

@@ -1,0 +1,129 @@
+#include "app/Windowed.h"
+
+#include "app/GameSession.h"
+#include "app/Headless.h"
+#include "app/LogRecorder.h"
+#include "app/ScriptRunner.h"
+#include "core/GameInfo.h"
+#include "platform/window/Window.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace Vexalo::App {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sleeps until `due`, then moves it on by `period` (or to now, after falling behind).
+void Pace(Clock::time_point& due, double period) {
+  const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+  std::this_thread::sleep_until(due);
+  due = std::max(due + step, Clock::now());
+}
+
+// The script host of the window: input as SDL events, a drawn and shown frame each step.
+class WindowHost final : public ScriptHost {
+ public:
+  WindowHost(GameSession& session, Engine::Window& window, std::filesystem::path folder)
+      : _session(session), _window(window), _folder(std::move(folder)), _due(Clock::now()) {}
+
+  Engine::InputFeed& Feed() override { return _window.EventFeed(); }
+  bool Frame() override {
+    if (!_window.PumpEvents()) return false;
+    _session.Frame();
+    _window.Present();
+    Pace(_due, _session.FrameTime());
+    return true;
+  }
+  std::filesystem::path Screenshot(const std::string& name) override {
+    const std::filesystem::path file = ScreenshotFile(_folder, name);
+    std::string error;
+    if (!_window.Screenshot(file, &error)) throw std::runtime_error(fmt::format("screenshot {}: {}", name, error));
+    return file;
+  }
+
+ private:
+  GameSession& _session;
+  Engine::Window& _window;
+  std::filesystem::path _folder;
+  Clock::time_point _due;
+};
+
+}  // namespace
+
+int RunWindowed(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err) {
+  const PanelNames panels = PanelIdNames();
+  int exitCode = 0;
+  const std::optional<Script> script = LoadScript(options, panels, err, exitCode);
+  if (exitCode != 0) return exitCode;
+
+  std::string why;
+  const std::unique_ptr<Engine::Window> window = Engine::Window::Open({}, contentFolder, why);
+  if (window == nullptr) {
+    fmt::print(err,
+               "vexalo: {}; run it headless with `vexalo --headless`, or on a virtual display with "
+               "`xvfb-run ./scripts/play`\n",
+               why);
+    return 1;
+  }
+
+  LogRecorder log;
+  SessionSettings settings = SettingsFrom(options, contentFolder);
+  settings.InteractiveAds = !script;  // a script's adverts answer by --ads, as headless
+  settings.AudioDevice = true;
+  std::optional<GameSession> session;  // after the window: the world goes first
+  try {
+    session.emplace(settings);
+  } catch (const SessionError& error) {
+    fmt::print(err, "vexalo: {}\n", error.what());
+    return error.ExitCode();
+  }
+  window->Attach(session->World());
+  const auto gameTime = [&] { return session->World().GetTime().GameTime(); };
+
+  if (script) {
+    WindowHost host(*session, *window, options.ScreenshotDir.value_or(std::filesystem::path()));
+    // The start-up frames, as GameSession::RunStartUp runs them, through the window.
+    for (std::int64_t i = 0;
+         i < GameSession::MaxStartUpFrames && (!options.Frames || i < *options.Frames) && !session->StartUpFinished();
+         ++i)
+      if (!host.Frame()) return 1;
+    ScriptRunner runner(*session, host, log, panels);
+    const RunResult result = runner.Run(*script, options.Frames);
+    if (result.ExitCode != 0) {
+      fmt::print(err, "{}\n", result.Message);
+      return result.ExitCode;
+    }
+    fmt::print(out, "{}: finished ({} commands, {} frames, {:.2f} s of game time)\n", script->Name,
+               script->Steps.size(), session->FramesRun(), gameTime());
+    return 0;
+  }
+
+  const Engine::Time& time = session->World().GetTime();
+  auto last = Clock::now();
+  auto due = last;
+  std::int64_t frames = 0;
+  while (!options.Frames || frames < *options.Frames) {
+    if (!window->PumpEvents()) break;
+    const int rate = time.TargetFrameRate();
+    const double period = rate > 0 ? 1.0 / rate : 0.0;
+    const auto now = Clock::now();
+    const double measured = std::chrono::duration<double>(now - last).count();
+    last = now;
+    session->Frame(frames == 0 ? std::max(period, 1e-3) : std::clamp(measured, 1e-6, MaxFrameSeconds));
+    window->Present();
+    ++frames;
+    if (period > 0.0) Pace(due, period);
+  }
+  fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(), frames,
+             gameTime(), TopPanelName(panels));
+  return 0;
+}
+
+}  // namespace Vexalo::App

@@ -1,0 +1,32 @@
+// RunWindowed: the game in its desktop window (platform/window/Window.h): start the session, draw
+// every frame into the window, play sound on the audio device, and either let the player play or
+// play the --script in the window.
+//
+// Without a script the loop runs until the window is closed (or Escape), or for --frames frames: the
+// frame time is the measured one, capped at the game's target frame rate (Time::TargetFrameRate;
+// the loop sleeps out the rest of a frame) and at MaxFrameSeconds after a stall. Adverts are
+// interactive: an overlay with a countdown and a close button.
+//
+// With --script the same script plays as headless, but its input becomes SDL events through the
+// window's event pump (Window::EventFeed), every frame is drawn and shown, and frames run at the
+// script's fixed --frame-time, paced to real time so the play can be watched: waits, expectations
+// and adverts (answered by --ads, as headless) behave as they do headless. Screenshots read the
+// window's drawing.
+//
+// Without a display it prints one line saying so and how to run headless, and returns 1 at once.
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace Vexalo::App {
+
+/// The longest frame time the window loop passes on (a stalled or dragged window resumes here).
+inline constexpr double MaxFrameSeconds = 1.0 / 3.0;
+
+/// Runs the game in a window; exit codes as RunHeadless's, and 1 when there is no display.
+int RunWindowed(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err);
+
+}  // namespace Vexalo::App

@@ -1,0 +1,112 @@
+// Window: the desktop program's window. It opens an SDL2 window (resizable, portrait), draws the
+// attached world into it with a Renderer in the world's render phase, draws the advert overlay of the
+// simulated ad service over it, and pumps SDL events into the world's Input.
+//
+// The desktop input mapping (PumpEvents):
+// - the left mouse button is finger 0; with Ctrl held when it goes down, a second finger (1) follows
+//   the mouse mirrored about the screen's centre, so one mouse can pinch and rotate;
+// - touch-screen fingers are fingers too (the lowest id not in use);
+// - keys go to Input::SetKey, except three: S shakes the device (ten frames of ±3 g sideways, then
+//   a frame at rest, as a script's `shake`), O turns it to the next orientation (Portrait,
+//   LandscapeLeft, PortraitUpsideDown, LandscapeRight), Escape closes the window;
+// - closing the window ends the loop (PumpEvents returns false);
+// - while an advert is on screen, touches go to the overlay only: its close button ends the advert
+//   (AdMediationService::CloseAdvert) once it may be closed.
+// SDL counts pixels from the top-left, y down; Input from the bottom-left, y up: the pump converts.
+// The world's Screen size follows the window's drawable size.
+//
+// EventFeed() is the input path for scripts played in the window: every touch, key and sensor change
+// becomes an SDL event (SDL_PushEvent: finger events of a script touch device whose finger ids are
+// kept, key events marked as the script's, so that S, O and Escape reach the game as plain keys, and
+// user events for the accelerometer and orientation) that the next PumpEvents feeds to Input exactly
+// as the direct path would.
+//
+// Without a display (neither DISPLAY nor WAYLAND_DISPLAY set, unless SDL_VIDEODRIVER names a driver,
+// or SDL's video cannot start or make a window) Open fails with a message and does not wait for one.
+// One window at a time; everything on the main thread. Destroy the attached world before the window.
+#pragma once
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/Vector.h"
+#include "platform/window/InputFeed.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class Input;
+class World;
+
+struct WindowSettings {
+  std::string Title = "Vexalo";
+  /// The window's size in screen units at start-up: portrait.
+  Vector2Int Size{540, 960};
+};
+
+class Window {
+ public:
+  /// Opens the window, or returns null and sets `error` to one line saying why (no display, or SDL
+  /// could not make the window). PNG sprite paths are relative to `contentFolder`.
+  static std::unique_ptr<Window> Open(const WindowSettings& settings, const std::filesystem::path& contentFolder,
+                                      std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Draws `world` into the window from now on (in its render phase), sets its Screen to the
+  /// drawable size and feeds its Input. The world must have the UI and input layers installed.
+  void Attach(World& world);
+
+  /// Handles the pending SDL events (see the top of this file) and advances a shake in progress.
+  /// False once the window was closed or Escape was pressed; the loop should end.
+  bool PumpEvents();
+  /// Draws the advert overlay when an advert is on screen, and shows the frame.
+  void Present();
+  /// Draws the attached world and the overlay again and writes them as a PNG file (the window's own
+  /// picture is not changed until the next frame is presented).
+  bool Screenshot(const std::filesystem::path& file, std::string* error = nullptr);
+
+  /// The feed that turns script input into SDL events (see the top of this file).
+  InputFeed& EventFeed();
+  Renderer& GetRenderer() { return *_renderer; }
+  /// The drawable size in pixels.
+  Vector2Int DrawableSize() const;
+
+ private:
+  class EventFeedImpl;
+  struct RenderLink;
+  Window() = default;
+
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  bool OverlayTouch(Vector2 topLeftPixels);
+  void DrawOverlay();
+  void UpdateScreenSize();
+  int FreeFinger() const;
+  Vector2 ToInput(float x, float y) const;  // top-left pixels to Input's
+  Vector2 Mirrored(Vector2 input) const;
+
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _target = nullptr;
+  std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<EventFeedImpl> _feed;
+  std::shared_ptr<RenderLink> _link;
+  World* _world = nullptr;
+  Input* _input = nullptr;
+  bool _open = true;
+  bool _mouseDown = false;
+  bool _mirrored = false;
+  int _shakeFrames = 0;
+  std::map<std::pair<long long, long long>, int> _fingers;  // (touch device, finger) to Input finger
+  std::deque<Vector3> _pendingAcceleration;                 // the script's readings, in event order
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "ui/Emoji.h"
+
+#include "platform/services/Localization.h"
+#include "ui/NotificationItem.h"
+
+namespace Vexalo {
+
+std::string Emoji::Replace(std::string text) {
+  for (const auto& [code, emoji] : EmojiConvertionPairs) {
+    // Search on after each replacement: an emoji never contains a short code, so nothing is
+    // replaced twice.
+    for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + emoji.size()))
+      text.replace(at, code.size(), emoji);
+  }
+  return text;
+}
+
+std::string NotificationItem::Localize(std::string_view key, const Engine::Localization* localization) {
+  return Emoji::Replace(Engine::LocalizedText{std::string(key)}.Text(localization));
+}
+
+}  // namespace Vexalo

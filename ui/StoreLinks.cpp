@@ -1,0 +1,32 @@
+#include "platform/scene/World.h"
+#include "platform/services/UrlOpener.h"
+#include "ui/RateUsComponent.h"
+#include "ui/UI.h"
+#include "ui/WebLinkButton.h"
+
+namespace Vexalo {
+
+void WebLinkButton::OnClick() { Engine::UrlOpener::Of(GetWorld()).Open(_url()); }
+
+}  // namespace Vexalo
+
+namespace Modules::RateUs {
+
+namespace {
+void BackToPanelBelow() {
+  if (UI::UI* stack = UI::UI::Instance()) stack->Back();
+}
+}  // namespace
+
+void RateUsComponent::OnEnable() {
+  if (_window) _window->SetActive(true);
+}
+
+void RateUsComponent::OnClickRateUs() {
+  Engine::UrlOpener::Of(GetWorld()).Open(_googlePlayUrl);
+  BackToPanelBelow();
+}
+
+void RateUsComponent::OnClickClose() { BackToPanelBelow(); }
+
+}  // namespace Modules::RateUs
