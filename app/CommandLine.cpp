@@ -4,7 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <ctime>
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 namespace Vexalo::App {
 namespace {
@@ -40,6 +43,24 @@ bool IsNumberIn(const std::string& text, double min, double max) {
 }
 
 }  // namespace
+
+std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::string& text) {
+  for (const char* format : {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%dT%H:%M"}) {
+    std::tm fields{};
+    std::istringstream in(text);
+    in >> std::get_time(&fields, format);
+    if (in.fail() || in.peek() != std::char_traits<char>::eof()) continue;
+    std::tm normalised = fields;
+    normalised.tm_isdst = -1;  // whatever daylight-saving time says on that day
+    const std::time_t moment = std::mktime(&normalised);
+    // mktime moves an impossible date (February 30th) on to a real one: such a date is refused.
+    if (moment == static_cast<std::time_t>(-1) || normalised.tm_mday != fields.tm_mday ||
+        normalised.tm_mon != fields.tm_mon || normalised.tm_year != fields.tm_year)
+      return std::nullopt;
+    return std::chrono::system_clock::from_time_t(moment);
+  }
+  return std::nullopt;
+}
 
 std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) {
   Options options;
@@ -82,6 +103,14 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
       ->check(CLI::ExistingFile);
   app.add_option("--api-level", options.ApiLevel, "the device API level to report")
       ->check(Expect("an API level from 1 to 1000", [](const std::string& v) { return IsWholeNumber(v, 1, 1000); }));
+  app.add_option_function<std::string>(
+      "--now",
+      [&options](const std::string& text) {
+        options.Now = ParseLocalTime(text);
+        if (!options.Now)
+          throw CLI::ValidationError("--now", "\"" + text + "\" is not a local time YYYY-MM-DDTHH:MM[:SS]");
+      },
+      "start the game's clock at this local time, YYYY-MM-DDTHH:MM[:SS] (default: the system clock)");
   std::vector<std::string> checkPaths;
   auto* check =
       app.add_option("--check-content", checkPaths, "check the content files (all of content/, or these) and exit")

@@ -2,6 +2,7 @@
 // (exit 0) or a one-line error naming the bad option (exit 2).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,8 @@ struct Options {
   AdPolicy Ads = AdPolicy::Reward;
   std::optional<std::filesystem::path> RemoteConfig;
   std::optional<int> ApiLevel;
+  /// --now: the local time the game's clock starts at, instead of the system clock's.
+  std::optional<std::chrono::system_clock::time_point> Now;
   /// Present when --check-content was given; the paths may be empty (all of content/).
   std::optional<std::vector<std::string>> CheckContent;
   std::optional<std::filesystem::path> DumpGraph;
@@ -39,5 +42,9 @@ struct Exit {
 };
 
 std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv);
+
+/// A local date and time "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; nothing for any other text or
+/// a date that does not exist.
+std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::string& text);
 
 }  // namespace Vexalo::App

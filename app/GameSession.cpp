@@ -5,6 +5,7 @@
 #include "core/CoreTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
+#include "platform/scene/LocalClock.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Localization.h"
 
@@ -36,6 +37,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   RegisterGameTypes(_registry);
   _library = std::make_unique<Engine::ContentLibrary>(settings.ContentFolder, _registry);
   _world = std::make_unique<Engine::World>();
+  if (settings.Now) _world->SetClock(std::make_unique<Engine::StartedClock>(*settings.Now, _world->GetTime()));
   Engine::InstallInput(*_world);
   _input = Engine::Input::Of(*_world);
 

@@ -59,6 +59,9 @@ struct SessionSettings {
   Engine::AdPolicy Ads = Engine::AdPolicy::Reward;
   /// The --remote-config file, if any.
   std::optional<std::filesystem::path> RemoteConfig;
+  /// The --now option: the local clock starts there and runs with the game's unscaled time;
+  /// empty for the system clock.
+  std::optional<std::chrono::system_clock::time_point> Now;
   /// The window's run: adverts stay on screen until the player closes them (with the service's real
   /// delays) instead of answering at once by the policy.
   bool InteractiveAds = false;

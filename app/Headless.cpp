@@ -71,6 +71,7 @@ SessionSettings SettingsFrom(const Options& options, const std::filesystem::path
   settings.FrameTime = options.FrameTime;
   settings.ApiLevel = options.ApiLevel;
   settings.RemoteConfig = options.RemoteConfig;
+  settings.Now = options.Now;
   switch (options.Ads) {
     case AdPolicy::Reward:
       settings.Ads = Engine::AdPolicy::Reward;

@@ -95,8 +95,8 @@ struct CommandSpec {
   Parser Parse;
 };
 
-const std::array<CommandSpec, 19>& CommandTable() {
-  static const std::array<CommandSpec, 19> table{{
+const std::array<CommandSpec, 20>& CommandTable() {
+  static const std::array<CommandSpec, 20> table{{
       {"wait", "wait SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
@@ -209,6 +209,11 @@ const std::array<CommandSpec, 19>& CommandTable() {
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
          return ExpectValue{StoredValue::Hammers, a.Whole(0, INT32_MIN, INT32_MAX, "a whole number")};
+       }},
+      {"expect-notifications", "expect-notifications N",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(1, 1);
+         return ExpectValue{StoredValue::Notifications, a.Whole(0, 0, INT32_MAX, "a number of notifications")};
        }},
       {"expect-log", "expect-log TEXT",
        [](const Arguments& a, const PanelNames&) -> Command {

@@ -14,6 +14,7 @@
 //   screenshot NAME                   (drawing does not exist yet: logged and skipped)
 //   expect-panel PANELID              the panel on top of the screen
 //   expect-level N | expect-coins N | expect-hammers N    the stored values
+//   expect-notifications N            the number of notifications on the schedule
 //   expect-log TEXT                   some log line of this run contains TEXT
 //   expect-active NODEPATH true|false the node is active in the hierarchy, or not
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
@@ -89,7 +90,8 @@ struct ExpectPanel {
   std::string Name;
   long long Id = 0;
 };
-enum class StoredValue { Level, Coins, Hammers };
+/// Level, coins and hammers are saved values; Notifications counts the planned notifications.
+enum class StoredValue { Level, Coins, Hammers, Notifications };
 struct ExpectValue {
   StoredValue Which = StoredValue::Level;
   std::int64_t Value = 0;

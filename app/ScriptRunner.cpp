@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "persistence/Saves.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
@@ -236,6 +237,11 @@ class Player {
       case StoredValue::Hammers:
         value = Saves::Hammer().Value();
         break;
+      case StoredValue::Notifications: {
+        const auto* notifications = Engine::LocalNotifications::Find(_session.World());
+        value = notifications != nullptr ? static_cast<std::int64_t>(notifications->Scheduled().size()) : 0;
+        break;
+      }
     }
     if (value != expect.Value) Fail(std::to_string(expect.Value), std::to_string(value));
   }

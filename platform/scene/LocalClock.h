@@ -2,6 +2,8 @@
 // a ManualClock to set "now".
 #pragma once
 
+#include "platform/scene/Time.h"
+
 #include <chrono>
 
 namespace Engine {
@@ -30,6 +32,21 @@ class ManualClock final : public LocalClock {
 
  private:
   TimePoint _now;
+};
+
+/// A clock that starts at a chosen moment and then runs with a world's unscaled time, so a scripted
+/// run sees the same dates every time. `time` must outlive the clock (the world holds both).
+class StartedClock final : public LocalClock {
+ public:
+  StartedClock(TimePoint start, const Time& time) : _start(start), _time(&time) {}
+  TimePoint Now() const override {
+    return _start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                        std::chrono::duration<double>(_time->UnscaledTime()));
+  }
+
+ private:
+  TimePoint _start;
+  const Time* _time;
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 // The command line: good values, and a one-line error naming the option with exit code 2.
 #include "app/CommandLine.h"
 
+#include <ctime>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -42,8 +44,17 @@ TEST(CommandLine, DefaultsWithNoArguments) {
 
 TEST(CommandLine, BadValuesGiveOneLineNamingTheOptionAndExitCode2) {
   const std::vector<std::vector<const char*>> cases = {
-      {"--frames", "ten"},           {"--frames", "-3"}, {"--frame-time", "0"}, {"--ads", "sometimes"}, {"--seed", "x"},
-      {"--script", "/no/such/file"}, {"--bogus"},
+      {"--frames", "ten"},
+      {"--frames", "-3"},
+      {"--frame-time", "0"},
+      {"--ads", "sometimes"},
+      {"--seed", "x"},
+      {"--script", "/no/such/file"},
+      {"--bogus"},
+      {"--now", "2026-02-30T10:00"},
+      {"--now", "tomorrow"},
+      {"--now", "2026-06-01 20:00"},
+      {"--now", "2026-06-01T20:00x"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);
@@ -54,6 +65,23 @@ TEST(CommandLine, BadValuesGiveOneLineNamingTheOptionAndExitCode2) {
     EXPECT_THAT(exit.Text, ::testing::HasSubstr(args[0]));
     EXPECT_EQ(std::count(exit.Text.begin(), exit.Text.end(), '\n'), 1) << exit.Text;
   }
+}
+
+TEST(CommandLine, NowIsALocalTimeWithOrWithoutSeconds) {
+  std::tm expected{};
+  expected.tm_year = 2026 - 1900;
+  expected.tm_mon = 5;
+  expected.tm_mday = 1;
+  expected.tm_hour = 20;
+  expected.tm_isdst = -1;
+  const auto eight = std::chrono::system_clock::from_time_t(std::mktime(&expected));
+  EXPECT_EQ(ParseLocalTime("2026-06-01T20:00"), eight);
+  EXPECT_EQ(ParseLocalTime("2026-06-01T20:00:30"), eight + std::chrono::seconds(30));
+  EXPECT_EQ(ParseLocalTime("2028-02-29T00:00").has_value(), true) << "a leap day";
+  EXPECT_EQ(ParseLocalTime("2027-02-29T00:00"), std::nullopt);
+  const auto parsed = Parse({"--now", "2026-06-01T20:00"});
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<Exit>(parsed).Text;
+  EXPECT_EQ(std::get<Options>(parsed).Now, eight);
 }
 
 TEST(CommandLine, HelpAndVersionExitWithZero) {

@@ -1,11 +1,13 @@
 # Plays one end-to-end script headless on a fresh data folder and checks how the run ends.
 #   cmake -DVEXALO=<program> -DSCRIPT=<file.script> -DWORK=<scratch folder> -P RunScript.cmake
+# With -DWINDOW=<xvfb-run>, every run plays in the window instead, on a virtual X display.
 # Comment lines of the script starting with "# e2e:" say what to expect (default: exit code 0):
 #   # e2e: exit N            the exit code
 #   # e2e: output TEXT       the program's output (standard output and error) contains TEXT
 #   # e2e: after NAME        first play NAME (a script in the same folder) on the same data folder;
 #                            it must finish
-#   # e2e: args ARGS...      more command-line arguments for this script's run
+#   # e2e: args ARGS...      more command-line arguments for this script's runs (also when another
+#                            script plays it first)
 #   # e2e: png NAME CHECK...  after the run, the screenshot NAME (in WORK/screenshots, where every run
 #                            writes its screenshots) passes the checks of PROBE (vexalo-png-probe:
 #                            "X,Y=#RRGGBB" from the top-left, or "varied")
@@ -19,7 +21,6 @@ get_filename_component(folder "${SCRIPT}" DIRECTORY)
 set(expect_code 0)
 set(expect_outputs)
 set(before)
-set(extra_args)
 set(png_checks)
 file(STRINGS "${SCRIPT}" directives REGEX "^# e2e: ")
 foreach(line IN LISTS directives)
@@ -30,8 +31,7 @@ foreach(line IN LISTS directives)
   elseif(line MATCHES "^# e2e: after (.+)$")
     list(APPEND before "${folder}/${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# e2e: args (.+)$")
-    separate_arguments(words UNIX_COMMAND "${CMAKE_MATCH_1}")
-    list(APPEND extra_args ${words})
+    # read by play()
   elseif(line MATCHES "^# e2e: png (.+)$")
     list(APPEND png_checks "${CMAKE_MATCH_1}")
   else()
@@ -39,9 +39,23 @@ foreach(line IN LISTS directives)
   endif()
 endforeach()
 
+if(WINDOW)
+  # A screen larger than the window and in true colour (xvfb's default is 640 x 480 at 8 bits).
+  set(launch "${WINDOW}" -a -s "-screen 0 1280x1024x24" "${VEXALO}")
+else()
+  set(launch "${VEXALO}" --headless)
+endif()
+
 function(play script result_code result_output)
-  execute_process(COMMAND "${VEXALO}" --headless --data-dir "${data}" --seed 1 --script "${script}"
-                          --screenshot-dir "${WORK}/screenshots" ${ARGN}
+  set(extra_args)
+  file(STRINGS "${script}" arg_lines REGEX "^# e2e: args ")
+  foreach(line IN LISTS arg_lines)
+    string(REGEX REPLACE "^# e2e: args " "" line "${line}")
+    separate_arguments(words UNIX_COMMAND "${line}")
+    list(APPEND extra_args ${words})
+  endforeach()
+  execute_process(COMMAND ${launch} --data-dir "${data}" --seed 1 --script "${script}"
+                          --screenshot-dir "${WORK}/screenshots" ${extra_args}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${result_code} "${code}" PARENT_SCOPE)
   set(${result_output} "${out}${err}" PARENT_SCOPE)
@@ -54,7 +68,7 @@ foreach(script IN LISTS before)
   endif()
 endforeach()
 
-play("${SCRIPT}" code output ${extra_args})
+play("${SCRIPT}" code output)
 message("${output}")
 if(NOT code STREQUAL "${expect_code}")
   message(FATAL_ERROR "expected exit code ${expect_code}, got ${code}")
