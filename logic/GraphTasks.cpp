@@ -6,6 +6,7 @@
 #include "logic/CopyRectTransformValuesFromObject.h"
 #include "logic/DragAndPointerSettings.h"
 #include "logic/DragDropCondition.h"
+#include "logic/DragHoverCondition.h"
 #include "logic/EnableMonoBehavior.h"
 #include "logic/GameObjectActive.h"
 #include "logic/GameWinEvent.h"
@@ -105,6 +106,11 @@ struct GraphTaskTypes {
         .Field("Less", &CompareSiblingIndex::Less);
     RegisterCondition<AllGameObjectsDisabled>(registry, "AllGameObjectsDisabled")
         .Field("GameObjects", &AllGameObjectsDisabled::GameObjects);
+
+    // Conditions: gestures.
+    RegisterCondition<DragHoverCondition>(registry, "DragHoverCondition")
+        .Field("DragHoverObject", &DragHoverCondition::DragHoverObject)
+        .Field("Release", &DragHoverCondition::Release);
 
     // Actions.
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");

@@ -1,5 +1,6 @@
 #include "logic/LogicTypes.h"
 
+#include "logic/ClickMistake.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/content/Registry.h"
 
@@ -12,6 +13,10 @@ void RegisterLogicTypes(Engine::Registry& registry) {
       .Field("_canvasGroup", &UserMistakeMarker::_canvasGroup)
       .Field("_fadeTime", &UserMistakeMarker::_fadeTime)
       .Field("_fadeDelay", &UserMistakeMarker::_fadeDelay);
+  registry.Component<::ClickMistake>("ClickMistake")
+      .Field("_mistakeMarker", &::ClickMistake::_mistakeMarker)
+      .Field("_precisePosition", &::ClickMistake::_precisePosition)
+      .Field("_skipMistakeIfDragged", &::ClickMistake::_skipMistakeIfDragged);
 }
 
 }  // namespace Vexalo

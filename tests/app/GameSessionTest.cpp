@@ -255,7 +255,7 @@ TEST_F(HeadlessGame, AFailedExpectationSaysWhereWhatWasExpectedAndWhatWasFound) 
 }
 
 TEST_F(HeadlessGame, APathThatMatchesNothingIsExitCode2) {
-  for (const char* line : {"click Level/Pear", "dragto Level/Apple Nowhere", "expect-active Canvas/Shop true",
+  for (const char* line : {"click Level/Kiwi", "dragto Level/Apple Nowhere", "expect-active Canvas/Shop true",
                            "expect-text Canvas/GameScreen/Nothing x", "expect-text Canvas/GameScreen nothing"}) {
     SCOPED_TRACE(line);
     NewPlayer();

@@ -2,10 +2,12 @@
 // their borders, sibling order, orientation, label text.
 #include "input/DragDropObject.h"
 #include "input/DragDropRectTarget.h"
+#include "input/DragHoverObject.h"
 #include "logic/AllGameObjectsDisabled.h"
 #include "logic/CompareIdComponent.h"
 #include "logic/CompareSiblingIndex.h"
 #include "logic/DragDropCondition.h"
+#include "logic/DragHoverCondition.h"
 #include "logic/GameObjectActive.h"
 #include "logic/IdComponent.h"
 #include "logic/IsReady.h"
@@ -100,6 +102,45 @@ TEST_F(Conditions, DragDropConditionFreedWhileListeningLeavesNoSubscriber) {
   }
   EXPECT_TRUE(Picture().DroppedOnTarget.Empty());
   Drop();
+}
+
+TEST_F(Conditions, DragHoverConditionFiresOncePerActivationOnItsOneEvent) {
+  Play({{"states", json::array()}}, {NodeAt("Bee", 0, 0, {{{"type", "DragHoverObject"}}})});
+  auto& bee = *At("Bee").GetComponent<DragHoverObject>();
+  struct Case {
+    bool Release;
+    const char* Name;
+  };
+  for (const Case& c : {Case{false, "hover"}, Case{true, "release"}}) {
+    SCOPED_TRACE(c.Name);
+    Engine::Event<>& heard = c.Release ? bee.OnRelease : bee.OnHover;
+    Engine::Event<>& ignored = c.Release ? bee.OnHover : bee.OnRelease;
+    Vexalo::DragHoverCondition condition;
+    condition.DragHoverObject = Ref<DragHoverObject>(&bee);
+    condition.Release = c.Release;
+    heard.Raise();  // not listening yet
+    condition.Enable();
+    EXPECT_FALSE(condition.Check());
+    ignored.Raise();
+    EXPECT_FALSE(condition.Check()) << "the other event is not heard";
+    heard.Raise();
+    EXPECT_TRUE(condition.Check());
+    EXPECT_TRUE(condition.Check()) << "the latch holds until the state is left";
+    EXPECT_TRUE(heard.Empty()) << "stops listening after the first event";
+    // Leaving and re-entering the state clears the latch.
+    condition.Disable();
+    condition.Enable();
+    EXPECT_FALSE(condition.Check());
+    heard.Raise();
+    EXPECT_TRUE(condition.Check());
+    // An event while disabled is not heard, and the disable clears the latch.
+    condition.Disable();
+    heard.Raise();
+    EXPECT_FALSE(condition.Check());
+    condition.Enable();
+  }
+  EXPECT_TRUE(bee.OnHover.Empty()) << "a freed condition leaves no subscriber";
+  EXPECT_TRUE(bee.OnRelease.Empty());
 }
 
 TEST_F(Conditions, ReadinessMarkers) {

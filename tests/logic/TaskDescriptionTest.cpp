@@ -45,6 +45,9 @@ const DescriptionCase Cases[] = {
      "Apple index > Node"},
     {true, R"({"type": "AllGameObjectsDisabled", "GameObjects": ["Apple", {"var": "Node"}]})",
      "AllGameObjectsDisabled"},
+    {true, R"({"type": "DragHoverCondition", "DragHoverObject": "Hover"})", "Hover hover event"},
+    {true, R"({"type": "DragHoverCondition", "DragHoverObject": "Hover", "Release": true})",
+     "Hover hover release event"},
     {false, R"({"type": "GameWinEvent"})", "GameWinEvent"},
     {false, R"({"type": "LevelComplete"})", "Level Complete"},
     {false, R"({"type": "EnableMonoBehavior", "behavior": {"node": "Label", "type": "TextLabel"}, "enable": false})",
@@ -101,9 +104,11 @@ TEST_F(TaskDescriptions, EachTaskShowsItsDescriptionText) {
                           {"Distance", {{"type", "float"}, {"value", 3}}},
                           {"Word", {{"type", "string"}, {"value", "yes"}}},
                           {"Flag", {{"type", "bool"}, {"value", false}}}};
-  const json children = {NodeAt("Apple", 0, 0), NodeAt("Basket", 100, 0),
+  const json children = {NodeAt("Apple", 0, 0),
+                         NodeAt("Basket", 100, 0),
                          NodeAt("Label", 0, 100, {{{"type", "TextLabel"}}}),
                          NodeAt("Picture", 0, -100, {{{"type", "DragDropObject"}}}),
+                         NodeAt("Hover", 0, -200, {{{"type", "DragHoverObject"}}}),
                          NodeAt("Marker", 0, 0, {{{"type", "UserMistakeMarker"}}})};
   auto loaded = Load({{"variables", variables}, {"states", states}}, children);
   ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front().ToString();
