@@ -1,0 +1,151 @@
+// The desktop window's input mapping, on SDL's dummy video driver (no display needed): the
+// mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
+// Escape keys, other keys passed on, and closing the window.
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Ui.h"
+#include "platform/window/Window.h"
+#include "tests/support/TestWorld.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace Engine;
+
+namespace {
+
+class WindowInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    window = Window::Open({}, "content", error);
+    if (window == nullptr) GTEST_SKIP() << "no window on the dummy video driver: " << error;
+    screen = &InstallUi(world);
+    InstallInput(world);
+    window->Attach(world);
+    input = Input::Of(world);
+    SDL_SetModState(KMOD_NONE);
+  }
+
+  /// Pumps the pushed events and runs the frame whose input phase applies them.
+  bool Pump() {
+    const bool open = window->PumpEvents();
+    world.Frames(1);
+    return open;
+  }
+  static void Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = x;
+      event.motion.y = y;
+      event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = x;
+      event.button.y = y;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    SDL_PushEvent(&event);
+  }
+  static void Key(SDL_Keycode sym, SDL_Scancode code) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.sym = sym;
+      event.key.keysym.scancode = code;
+      SDL_PushEvent(&event);
+    }
+  }
+
+  std::unique_ptr<Window> window;  // declared first: the world goes before the window
+  Testing::TestWorld world;
+  Screen* screen = nullptr;
+  Input* input = nullptr;
+};
+
+TEST_F(WindowInput, TheMouseIsFingerZeroCountedFromTheBottomLeft) {
+  const Vector2Int size = window->DrawableSize();
+  ASSERT_EQ(screen->Size(), size) << "the screen follows the window";
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+  ASSERT_TRUE(Pump());
+  ASSERT_EQ(input->TouchCount(), 1);
+  EXPECT_EQ(input->Touches()[0].FingerId, 0);
+  EXPECT_EQ(input->Touches()[0].Position, (Vector2{100.0f, static_cast<float>(size.y - 40)}));
+
+  Mouse(SDL_MOUSEMOTION, 120, 60);
+  ASSERT_TRUE(Pump());
+  EXPECT_EQ(input->Touches()[0].Position, (Vector2{120.0f, static_cast<float>(size.y - 60)}));
+  Mouse(SDL_MOUSEBUTTONUP, 120, 60);
+  ASSERT_TRUE(Pump());
+  world.Frames(1);
+  EXPECT_EQ(input->TouchCount(), 0);
+}
+
+TEST_F(WindowInput, CtrlAtThePressAddsASecondFingerMirroredAboutTheCentre) {
+  const Vector2Int size = window->DrawableSize();
+  SDL_SetModState(KMOD_LCTRL);
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+  ASSERT_TRUE(Pump());
+  SDL_SetModState(KMOD_NONE);  // held only as the button went down
+  ASSERT_EQ(input->TouchCount(), 2);
+  const Touch* mirrored = input->FindTouch(1);
+  ASSERT_NE(mirrored, nullptr);
+  EXPECT_EQ(mirrored->Position, (Vector2{static_cast<float>(size.x - 100), 40.0f}));
+
+  Mouse(SDL_MOUSEMOTION, 110, 40);
+  ASSERT_TRUE(Pump());
+  EXPECT_EQ(input->FindTouch(1)->Position, (Vector2{static_cast<float>(size.x - 110), 40.0f}))
+      << "it follows, mirrored";
+  Mouse(SDL_MOUSEBUTTONUP, 110, 40);
+  ASSERT_TRUE(Pump());
+  world.Frames(1);
+  EXPECT_EQ(input->TouchCount(), 0) << "both fingers lift";
+}
+
+TEST_F(WindowInput, STurnsIntoAShakeOTurnsTheDeviceAndOtherKeysReachTheGame) {
+  Key(SDLK_s, SDL_SCANCODE_S);
+  ASSERT_TRUE(Pump());
+  EXPECT_FLOAT_EQ(std::abs(input->Acceleration().x), 3.0f);
+  EXPECT_FALSE(input->GetKey(KeyCode::S)) << "the shake key is the desktop's own";
+  for (int frame = 0; frame < 11; ++frame) Pump();
+  EXPECT_FLOAT_EQ(input->Acceleration().x, 0.0f) << "at rest after the burst";
+
+  const DeviceOrientation before = input->Orientation();
+  Key(SDLK_o, SDL_SCANCODE_O);
+  ASSERT_TRUE(Pump());
+  EXPECT_NE(input->Orientation(), before);
+
+  SDL_Event down{};
+  down.type = SDL_KEYDOWN;
+  down.key.state = SDL_PRESSED;
+  down.key.keysym.sym = SDLK_SPACE;
+  down.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  SDL_PushEvent(&down);
+  ASSERT_TRUE(Pump());
+  EXPECT_TRUE(input->GetKey(KeyCode::Space));
+}
+
+TEST_F(WindowInput, EscapeAndClosingTheWindowEndTheLoop) {
+  Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(window->PumpEvents());
+
+  window.reset();
+  std::string error;
+  window = Window::Open({}, "content", error);
+  ASSERT_NE(window, nullptr) << error;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window->PumpEvents());
+}
+
+}  // namespace
