@@ -1,9 +1,11 @@
 // The real game on the shipped content, headless: start-up of a returning player up to the main menu
 // (reading the translations, opening the data folder, loading the game scene, the start-up frames),
-// and one frame while a demo level is on screen.
+// one frame while a demo level is on screen, and drawing that frame with the software renderer at
+// 540 x 960 (what a screenshot costs; the window draws with the GPU where it has one).
 #include "app/GameSession.h"
 #include "core/GameEvents.h"
 #include "persistence/Saves.h"
+#include "platform/render/Offscreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,19 +51,33 @@ void BM_StartUpToTheMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToTheMainMenu)->Unit(benchmark::kMillisecond);
 
-/// Level N of the slice on screen (the completed-level number N - 1, then Play).
+/// Puts level `number` of the slice on screen (the completed-level number one less, then Play);
+/// false when no level came up.
+bool PlayLevel(Vexalo::App::GameSession& session, std::int64_t number) {
+  session.RunStartUp();
+  Vexalo::Saves::LevelComplete().SetValue(static_cast<std::int32_t>(number) - 1);
+  Vexalo::GameEvents::Instance()->OnPlayLevel.Raise();
+  session.Frame();
+  return session.Levels() != nullptr && session.Levels()->CurrentLevel() != nullptr;
+}
+
 void BM_FrameOfADemoLevel(benchmark::State& state) {
   ReturningPlayer player;
   Vexalo::App::GameSession session(player.Settings());
-  session.RunStartUp();
-  Vexalo::Saves::LevelComplete().SetValue(static_cast<std::int32_t>(state.range(0)) - 1);
-  Vexalo::GameEvents::Instance()->OnPlayLevel.Raise();
-  session.Frame();
-  if (session.Levels() == nullptr || session.Levels()->CurrentLevel() == nullptr)
-    state.SkipWithError("no level on screen");
+  if (!PlayLevel(session, state.range(0))) state.SkipWithError("no level on screen");
   for (auto _ : state) session.Frame();
 }
 BENCHMARK(BM_FrameOfADemoLevel)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawADemoLevelOffscreen(benchmark::State& state) {
+  ReturningPlayer player;
+  Vexalo::App::GameSession session(player.Settings());
+  if (!PlayLevel(session, state.range(0))) state.SkipWithError("no level on screen");
+  Engine::OffscreenRenderer offscreen(VEXALO_CONTENT);
+  if (!offscreen.Draw(session.World())) state.SkipWithError("the offscreen renderer did not draw");
+  for (auto _ : state) offscreen.Draw(session.World());
+}
+BENCHMARK(BM_DrawADemoLevelOffscreen)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
