@@ -1,8 +1,10 @@
 // The desktop window's input mapping, on SDL's dummy video driver (no display needed): the
 // mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
-// Escape keys, other keys passed on, and closing the window.
+// Escape keys, other keys passed on, closing the window, and an advert on screen taking the touches
+// until its close button is pressed.
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdMediation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 #include "platform/window/Window.h"
@@ -146,6 +148,30 @@ TEST_F(WindowInput, EscapeAndClosingTheWindowEndTheLoop) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(window->PumpEvents());
+}
+
+TEST_F(WindowInput, AnAdvertOnScreenTakesTheTouchesAndItsCloseButtonInTheTopRightEndsIt) {
+  auto& ads = world.AddSystem<AdMediationService>(AdPolicy::Reward, AdTiming::Immediate(),
+                                                  AdMediationService::Presentation::Interactive);
+  ads.Init("test-app-key", {"interstitial"});
+  ads.LoadInterstitial();
+  ads.Drain();
+  ads.ShowInterstitial();
+  ads.Drain();
+  ASSERT_TRUE(ads.CurrentAdvert().has_value());
+
+  const Vector2Int size = window->DrawableSize();
+  Mouse(SDL_MOUSEBUTTONDOWN, size.x / 2, size.y / 2);
+  Mouse(SDL_MOUSEBUTTONUP, size.x / 2, size.y / 2);
+  ASSERT_TRUE(Pump());
+  EXPECT_EQ(input->TouchCount(), 0) << "the game under the advert is not touched";
+  EXPECT_TRUE(ads.CurrentAdvert().has_value());
+
+  Mouse(SDL_MOUSEBUTTONDOWN, size.x - 40, 40);
+  ASSERT_TRUE(Pump());
+  ads.Drain();
+  EXPECT_FALSE(ads.CurrentAdvert().has_value());
+  EXPECT_EQ(input->TouchCount(), 0);
 }
 
 }  // namespace
