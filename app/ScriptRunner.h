@@ -34,7 +34,7 @@ namespace Vexalo::App {
 
 /// Where a script's input goes, how its frames run and how its screenshots are taken: headless
 /// straight into the session's Input with an offscreen drawing (HeadlessHost), or through the
-/// window's SDL events and its own drawing (app/Windowed.h). Expectations read the session either way.
+/// window's events and its own drawing (app/Windowed.h). Expectations read the session either way.
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;

@@ -27,7 +27,7 @@ void Pace(Clock::time_point& due, double period) {
   due = std::max(due + step, Clock::now());
 }
 
-// The script host of the window: input as SDL events, a drawn and shown frame each step.
+// The script host of the window: input as window events, a drawn and shown frame each step.
 class WindowHost final : public ScriptHost {
  public:
   WindowHost(GameSession& session, Engine::Window& window, std::filesystem::path folder)

@@ -7,7 +7,7 @@
 // the loop sleeps out the rest of a frame) and at MaxFrameSeconds after a stall. Adverts are
 // interactive: an overlay with a countdown and a close button.
 //
-// With --script the same script plays as headless, but its input becomes SDL events through the
+// With --script the same script plays as headless, but its input becomes window events through the
 // window's event pump (Window::EventFeed), every frame is drawn and shown, and frames run at the
 // script's fixed --frame-time, paced to real time so the play can be watched: waits, expectations
 // and adverts (answered by --ads, as headless) behave as they do headless. Screenshots read the
