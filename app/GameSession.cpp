@@ -97,19 +97,23 @@ GameSession::~GameSession() {
 void GameSession::Frame() { Frame(_frameTime); }
 
 void GameSession::Frame(double seconds) {
-  // Headless frames do not follow the clock: the ad service answers at once, and its answers are in
-  // before each frame, so a scripted run plays the same every time.
+  // The ad service's reports that are due are in before each frame; headless, where adverts answer
+  // at once, a scripted run therefore plays the same every time.
   if (auto* ads = _world->GetSystem<Engine::AdMediationService>()) ads->Drain();
   _world->Step(seconds);
   ++_frames;
 }
 
-std::int64_t GameSession::RunStartUp(std::optional<std::int64_t> frameLimit) {
+std::int64_t GameSession::RunStartUp(std::optional<std::int64_t> frameLimit, const std::function<bool()>& frame) {
   std::int64_t ran = 0;
   const std::int64_t limit = std::min(MaxStartUpFrames, frameLimit.value_or(MaxStartUpFrames));
   while (ran < limit && !StartUpFinished()) {
-    Frame();
     ++ran;
+    if (!frame) {
+      Frame();
+    } else if (!frame()) {
+      break;
+    }
   }
   return ran;
 }

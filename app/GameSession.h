@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -101,7 +102,10 @@ class GameSession {
   void Frame(double seconds);
   /// Runs the start-up frames (see the top of this file), at most `frameLimit` of them; returns how
   /// many ran.
-  std::int64_t RunStartUp(std::optional<std::int64_t> frameLimit = std::nullopt);
+  /// `frame` runs one frame (default: Frame()); when it answers false (a closed window) the start-up
+  /// stops there.
+  std::int64_t RunStartUp(std::optional<std::int64_t> frameLimit = std::nullopt,
+                          const std::function<bool()>& frame = {});
   /// True once the scene's loading sequence has played its last step.
   bool StartUpFinished() const;
   /// Frames run so far.

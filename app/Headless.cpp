@@ -112,27 +112,16 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentFold
     return error.ExitCode();
   }
 
-  const auto gameTime = [&] { return session->World().GetTime().GameTime(); };
   if (!script) {
     const std::int64_t frames = options.Frames.value_or(DefaultHeadlessFrames);
     for (std::int64_t i = 0; i < frames; ++i) session->Frame();
     fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(),
-               frames, gameTime(), TopPanelName(panels));
+               frames, session->World().GetTime().GameTime(), TopPanelName(panels));
     return 0;
   }
 
-  // The start-up frames: up to the first level or the main menu, or to the consent window.
-  session->RunStartUp(options.Frames);
   HeadlessHost host(*session, options.ScreenshotDir.value_or(std::filesystem::path()));
-  ScriptRunner runner(*session, host, log, panels);
-  const RunResult result = runner.Run(*script, options.Frames);
-  if (result.ExitCode != 0) {
-    fmt::print(err, "{}\n", result.Message);
-    return result.ExitCode;
-  }
-  fmt::print(out, "{}: finished ({} commands, {} frames, {:.2f} s of game time)\n", script->Name, script->Steps.size(),
-             session->FramesRun(), gameTime());
-  return 0;
+  return PlayScript(*session, host, log, panels, *script, options.Frames, out, err);
 }
 
 }  // namespace Vexalo::App

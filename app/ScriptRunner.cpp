@@ -307,4 +307,22 @@ RunResult ScriptRunner::Run(const Script& script, std::optional<std::int64_t> fr
   return {};
 }
 
+int PlayScript(GameSession& session, ScriptHost& host, const LogRecorder& log, const PanelNames& panels,
+               const Script& script, std::optional<std::int64_t> frameLimit, std::FILE* out, std::FILE* err) {
+  bool open = true;
+  session.RunStartUp(frameLimit, [&] { return open = host.Frame(); });
+  if (!open) {
+    fmt::print(err, "{}: the window was closed before the script began\n", script.Name);
+    return 1;
+  }
+  const RunResult result = ScriptRunner(session, host, log, panels).Run(script, frameLimit);
+  if (result.ExitCode != 0) {
+    fmt::print(err, "{}\n", result.Message);
+    return result.ExitCode;
+  }
+  fmt::print(out, "{}: finished ({} commands, {} frames, {:.2f} s of game time)\n", script.Name, script.Steps.size(),
+             session.FramesRun(), session.World().GetTime().GameTime());
+  return 0;
+}
+
 }  // namespace Vexalo::App

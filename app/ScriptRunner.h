@@ -25,6 +25,7 @@
 #include "platform/window/InputFeed.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -101,5 +102,11 @@ class ScriptRunner {
   const LogRecorder& _log;
   PanelNames _panels;
 };
+
+/// A whole scripted run once the session has started: the start-up frames through `host` (as
+/// GameSession::RunStartUp), then the script, capped at `frameLimit` frames in all. Prints how it
+/// ended (to `out` when it finished, the reason to `err`) and returns the exit code.
+int PlayScript(GameSession& session, ScriptHost& host, const LogRecorder& log, const PanelNames& panels,
+               const Script& script, std::optional<std::int64_t> frameLimit, std::FILE* out, std::FILE* err);
 
 }  // namespace Vexalo::App

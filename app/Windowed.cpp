@@ -85,24 +85,10 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
     return error.ExitCode();
   }
   window->Attach(session->World());
-  const auto gameTime = [&] { return session->World().GetTime().GameTime(); };
 
   if (script) {
     WindowHost host(*session, *window, options.ScreenshotDir.value_or(std::filesystem::path()));
-    // The start-up frames, as GameSession::RunStartUp runs them, through the window.
-    for (std::int64_t i = 0;
-         i < GameSession::MaxStartUpFrames && (!options.Frames || i < *options.Frames) && !session->StartUpFinished();
-         ++i)
-      if (!host.Frame()) return 1;
-    ScriptRunner runner(*session, host, log, panels);
-    const RunResult result = runner.Run(*script, options.Frames);
-    if (result.ExitCode != 0) {
-      fmt::print(err, "{}\n", result.Message);
-      return result.ExitCode;
-    }
-    fmt::print(out, "{}: finished ({} commands, {} frames, {:.2f} s of game time)\n", script->Name,
-               script->Steps.size(), session->FramesRun(), gameTime());
-    return 0;
+    return PlayScript(*session, host, log, panels, *script, options.Frames, out, err);
   }
 
   const Engine::Time& time = session->World().GetTime();
@@ -122,7 +108,7 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
     if (period > 0.0) Pace(due, period);
   }
   fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(), frames,
-             gameTime(), TopPanelName(panels));
+             session->World().GetTime().GameTime(), TopPanelName(panels));
   return 0;
 }
 
