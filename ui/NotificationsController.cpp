@@ -51,6 +51,7 @@ void NotificationsController::Start() {
   Engine::World& world = GetWorld();
   Engine::LocalNotifications* notifications = Engine::LocalNotifications::Find(world);
   if (notifications == nullptr) return;
+  const Engine::LocalNotifications::Batch batch(*notifications);  // one durable write for the whole plan
   notifications->CancelAll();
   notifications->RegisterChannel(Engine::NotificationChannel{std::string(ChannelId), std::string(ChannelName),
                                                              std::string(ChannelDescription), ChannelImportance});

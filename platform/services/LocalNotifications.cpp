@@ -118,7 +118,13 @@ void LocalNotifications::Load() {
              problem, ec ? "it was (could not be moved)" : aside.string());
 }
 
-void LocalNotifications::Save() const {
+void LocalNotifications::Changed() {
+  _unsaved = true;
+  if (_batches == 0) Save();
+}
+
+void LocalNotifications::Save() {
+  _unsaved = false;
   nlohmann::json doc = {{"format", Format}, {"version", 1}};
   doc["channels"] = nlohmann::json::array();
   for (const auto& c : _channels)
@@ -143,18 +149,18 @@ void LocalNotifications::Save() const {
 
 void LocalNotifications::CancelAll() {
   _scheduled.clear();
-  Save();
+  Changed();
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
   for (auto& known : _channels)
     if (known.Id == channel.Id) {
       known = channel;
-      Save();
+      Changed();
       return;
     }
   _channels.push_back(channel);
-  Save();
+  Changed();
 }
 
 std::int64_t LocalNotifications::Schedule(const LocalNotification& notification, const std::string& channel) {
@@ -168,7 +174,7 @@ std::int64_t LocalNotifications::Schedule(const LocalNotification& notification,
     return 0;
   }
   _scheduled.push_back(ScheduledNotification{_nextId++, channel, notification});
-  Save();
+  Changed();
   return _scheduled.back().Id;
 }
 

@@ -11,10 +11,10 @@
 //   }
 //
 // "fireTime" is local time for reading; "fireTimeUnix" (seconds since 1970 UTC) is what is read
-// back. The file is rewritten (temporary file, sync, rename) after every change, and read when the
-// service is made, as a device keeps its schedule across runs. A file that cannot be read is moved
-// aside to "notifications.json.unreadable-<seconds>" (never replacing anything), an error is
-// logged, and the schedule starts empty. Main thread only.
+// back. The file is rewritten (temporary file, sync, rename) after every change — once at the end for
+// the changes made inside a Batch — and read when the service is made, as a device keeps its schedule across runs. A
+// file that cannot be read is moved aside to "notifications.json.unreadable-<seconds>" (never replacing anything), an
+// error is logged, and the schedule starts empty. Main thread only.
 #pragma once
 
 #include "platform/scene/LocalClock.h"
@@ -67,6 +67,21 @@ class LocalNotifications : public WorldSystem {
   /// is not registered or the schedule already holds MaxScheduled notifications.
   std::int64_t Schedule(const LocalNotification& notification, const std::string& channel);
 
+  /// While a batch lives, changes are kept in memory; the last batch to end writes the file once
+  /// (a start that plans the whole schedule afresh makes one durable write, not one per reminder).
+  class [[nodiscard]] Batch {
+   public:
+    explicit Batch(LocalNotifications& notifications) : _notifications(notifications) { ++_notifications._batches; }
+    ~Batch() {
+      if (--_notifications._batches == 0 && _notifications._unsaved) _notifications.Save();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    LocalNotifications& _notifications;
+  };
+
   const std::vector<NotificationChannel>& Channels() const { return _channels; }
   const std::vector<ScheduledNotification>& Scheduled() const { return _scheduled; }
   const std::filesystem::path& File() const { return _file; }
@@ -76,12 +91,16 @@ class LocalNotifications : public WorldSystem {
 
  private:
   void Load();
-  void Save() const;
+  /// Writes the file now, or at the end of the current batch.
+  void Changed();
+  void Save();
 
   std::filesystem::path _file;
   std::vector<NotificationChannel> _channels;
   std::vector<ScheduledNotification> _scheduled;
   std::int64_t _nextId = 1;
+  int _batches = 0;
+  bool _unsaved = false;
 };
 
 }  // namespace Engine

@@ -135,6 +135,26 @@ TEST(LocalNotifications, KeepsTheScheduleInAFileThePlayerCanRead) {
   EXPECT_EQ(again.Channels().size(), 1u);
 }
 
+TEST(LocalNotifications, ABatchWritesItsChangesOnceWhenTheLastBatchEnds) {
+  TempFolder folder;
+  const auto file = folder.Path / "notifications.json";
+  LocalNotifications notifications(folder.Path);
+  {
+    const LocalNotifications::Batch outer(notifications);
+    notifications.RegisterChannel({"vxl_channel", "Vexalo", "Game notifications", 3});
+    {
+      const LocalNotifications::Batch inner(notifications);
+      notifications.Schedule(Reminder("Day one", 1798140600), "vxl_channel");
+    }
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing written while a batch is open";
+    notifications.Schedule(Reminder("Day two", 1798227000), "vxl_channel");
+  }
+  const auto doc = nlohmann::json::parse(ReadText(file));
+  EXPECT_EQ(doc["channels"].size(), 1u);
+  EXPECT_EQ(doc["scheduled"].size(), 2u);
+  EXPECT_EQ(LocalNotifications(folder.Path).Scheduled().size(), 2u);
+}
+
 TEST(LocalNotifications, RefusesAnUnknownChannel) {
   TempFolder folder;
   LocalNotifications notifications(folder.Path);
