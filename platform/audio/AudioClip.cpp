@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace Engine {
 
@@ -87,7 +88,26 @@ class MixerForDecoding {
   std::string _error;
 };
 
+// The mixer kept open by the DecodingScopes alive. SDL's audio state is the process's own, so this
+// mirrors it rather than adding any.
+struct SharedMixer {
+  int Scopes = 0;
+  std::unique_ptr<MixerForDecoding> Mixer;
+};
+SharedMixer& Shared() {
+  static SharedMixer shared;
+  return shared;
+}
+
 }  // namespace
+
+AudioClip::DecodingScope::DecodingScope() {
+  if (Shared().Scopes++ == 0) Shared().Mixer = std::make_unique<MixerForDecoding>();
+}
+
+AudioClip::DecodingScope::~DecodingScope() {
+  if (--Shared().Scopes == 0) Shared().Mixer.reset();
+}
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
@@ -135,7 +155,8 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
       return nullptr;
     }
   } else {
-    MixerForDecoding mixer;
+    std::optional<MixerForDecoding> own;
+    const MixerForDecoding& mixer = Shared().Mixer != nullptr ? *Shared().Mixer : own.emplace();
     if (!mixer.Ok()) {
       error = fmt::format("cannot decode {}: the audio mixer does not open ({})", file.string(), mixer.Error());
       return nullptr;

@@ -4,8 +4,9 @@
 // Files are decoded with SDL2_mixer (WAV and OGG Vorbis; the freedesktop theme's .oga files are OGG
 // Vorbis). Decoding an OGG file needs the mixer open: when no output is open, LoadFile opens one on
 // SDL's "dummy" driver for the duration of the call, so content loads the same with or without a
-// sound card. Hostile files give an error, never a crash: files over MaxFileBytes and clips longer
-// than MaxSeconds are refused.
+// sound card. Opening and closing it costs tens of milliseconds, so code that loads many clips at
+// once (a scene) holds a DecodingScope around the load and the mixer opens once. Hostile files give an error, never a
+// crash: files over MaxFileBytes and clips longer than MaxSeconds are refused.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,15 @@ class AudioClip {
 
   /// Decodes a WAV or OGG file; null with `error` set when it cannot.
   static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file, std::string& error);
+
+  /// While one lives, the mixer LoadFile needs stays open between calls (scopes nest). Main thread.
+  class [[nodiscard]] DecodingScope {
+   public:
+    DecodingScope();
+    ~DecodingScope();
+    DecodingScope(const DecodingScope&) = delete;
+    DecodingScope& operator=(const DecodingScope&) = delete;
+  };
 
   const std::string& Name() const { return _name; }
   int SampleRate() const { return _sampleRate; }

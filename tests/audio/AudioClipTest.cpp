@@ -97,6 +97,16 @@ TEST(AudioClip, DecodesAThemeOggWithoutASoundCard) {
   EXPECT_GT(clip->Length(), 0.2);
   EXPECT_LT(clip->Length(), 5.0);
   EXPECT_EQ(clip->Name(), "complete");
+
+  // Inside decoding scopes (nested), the mixer stays open between files and decodes the same.
+  const AudioClip::DecodingScope outer;
+  const AudioClip::DecodingScope inner;
+  for (int i = 0; i < 2; ++i) {
+    const AudioClipPtr again = AudioClip::LoadFile(theme, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->FrameCount(), clip->FrameCount());
+    EXPECT_EQ(again->SampleRate(), clip->SampleRate());
+  }
 }
 
 TEST(AudioClip, RefusesMissingDamagedAndForeignFiles) {
