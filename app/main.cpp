@@ -1,10 +1,11 @@
-// The vexalo program: parses the command line, then checks the content, prints a level's graphs or
-// runs the game.
+// The vexalo program: parses the command line, then checks the content, prints a level's graphs,
+// checks the layout at a screen size or runs the game.
 //
 // Without --headless the game runs in its window (app/Windowed.h); with it, without a window or sound
 // device (app/Headless.h).
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "app/LayoutCheck.h"
 #include "app/Windowed.h"
 #include "core/CoreTypes.h"
 #include "platform/content/CheckContent.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   const auto& options = std::get<Vexalo::App::Options>(parsed);
   if (options.CheckContent) return CheckContent(*options.CheckContent);
   if (options.DumpGraph) return DumpGraph(*options.DumpGraph);
+  if (options.CheckLayout) return Vexalo::App::RunLayoutCheck(options, ContentFolder(), stdout, stderr);
 
   if (!options.Headless) return Vexalo::App::RunWindowed(options, ContentFolder(), stdout, stderr);
   return Vexalo::App::RunHeadless(options, ContentFolder(), stdout, stderr);

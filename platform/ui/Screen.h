@@ -12,6 +12,14 @@
 //
 // The world owns the screen (InstallUi adds it). Changing the size or the scaling refits every
 // enabled root canvas first; OnResized is raised after that, for pixel size changes.
+//
+// The play area is the part of the screen the layout is made for. A screen wider than the widest play
+// aspect (MaxPlayAspect, width over height; 0, the default, for no limit) keeps a play area of that
+// aspect, full height and centred: a landscape window shows a portrait game with margins either side.
+// The scale factor and the canvas size come from the play area; a canvas that fills the screen
+// (Canvas::FillsScreen, for a backdrop) covers the whole screen at the same scale. Pointer positions
+// need no extra mapping: the camera's view is centred on the screen, so a screen point lands on the
+// canvas point drawn under it.
 #pragma once
 
 #include "platform/scene/Event.h"
@@ -46,10 +54,19 @@ class Screen final : public WorldSystem {
   float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
   void SetMatchWidthOrHeight(float match);
 
-  /// Pixels per canvas unit (and per world unit: world units are canvas units).
+  /// The widest play area, width over height; 0 (or less, or NaN) for none.
+  float MaxPlayAspect() const { return _maxPlayAspect; }
+  void SetMaxPlayAspect(float aspect);
+  /// The play area's size in pixels: the screen's size, or narrower when the screen is wider than
+  /// MaxPlayAspect (at least 1 pixel wide).
+  Vector2 PlayAreaSize() const;
+
+  /// Pixels per canvas unit (and per world unit: world units are canvas units), from the play area.
   float ScaleFactor() const;
-  /// A root canvas's size in canvas units: the pixel size over the scale factor.
+  /// A root canvas's size in canvas units: the play area's pixel size over the scale factor.
   Vector2 CanvasSize() const;
+  /// The whole screen in canvas units: the size of a canvas that fills the screen.
+  Vector2 FullCanvasSize() const;
 
   /// Raised after the pixel size changed and the root canvases were refitted.
   Event<> OnResized;
@@ -63,6 +80,7 @@ class Screen final : public WorldSystem {
   Vector2Int _size = DefaultSize;
   Vector2 _referenceResolution = DefaultReferenceResolution;
   float _matchWidthOrHeight = DefaultMatchWidthOrHeight;
+  float _maxPlayAspect = 0.0f;
   std::vector<Ref<Canvas>> _canvases;  // enabled canvases, in the order they were enabled
 };
 

@@ -199,6 +199,7 @@ struct UiTypes {
     registry.Component<Camera>("Camera");
     registry.Component<Canvas>("Canvas")
         .Field("_sortingOrder", &Canvas::_sortingOrder)
+        .Field("_fillsScreen", &Canvas::_fillsScreen)
         .Field("_worldCamera", &Canvas::_worldCamera);
     registry.Component<CanvasGroup>("CanvasGroup")
         .Field("_alpha", &CanvasGroup::_alpha)

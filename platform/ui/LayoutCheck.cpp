@@ -1,0 +1,103 @@
+#include "platform/ui/LayoutCheck.h"
+
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+// Overlaps and overhangs up to this many pixels are rounding.
+constexpr float Slack = 1.0f;
+
+struct PixelRect {
+  float Left = 0, Bottom = 0, Right = 0, Top = 0;
+
+  bool Overlaps(const PixelRect& other) const {
+    return std::min(Right, other.Right) - std::max(Left, other.Left) > Slack &&
+           std::min(Top, other.Top) - std::max(Bottom, other.Bottom) > Slack;
+  }
+};
+
+struct Drawn {
+  const SceneNode* Node = nullptr;
+  PixelRect Rect;
+  bool Checked = false;  // a button or a text label
+  bool Covers = false;   // a button or a visible image
+};
+
+bool Visible(const Graphic& graphic) { return graphic.IsActiveAndEnabled() && graphic.GetColor().a > 0.0f; }
+
+void Collect(const SceneNode& node, const CameraView& view, std::vector<Drawn>& out) {
+  if (!node.ActiveInHierarchy()) return;
+  if (const UiRect* rect = UiRect::Find(node)) {
+    const auto* button = node.GetComponent<Button>();
+    const auto* label = node.GetComponent<TextLabel>();
+    const auto* image = node.GetComponent<Image>();
+    const bool hasButton = button != nullptr && button->IsActiveAndEnabled();
+    const bool hasLabel = label != nullptr && Visible(*label);
+    const bool hasImage = image != nullptr && Visible(*image);
+    if (hasButton || hasLabel || hasImage) {
+      Drawn drawn{&node, {}, hasButton || hasLabel, hasButton || hasImage};
+      bool first = true;
+      for (const Vector3& corner : rect->GetWorldCorners()) {
+        const Vector3 at = view.WorldToScreenPoint(corner);
+        if (first) drawn.Rect = {at.x, at.y, at.x, at.y};
+        drawn.Rect = {std::min(drawn.Rect.Left, at.x), std::min(drawn.Rect.Bottom, at.y),
+                      std::max(drawn.Rect.Right, at.x), std::max(drawn.Rect.Top, at.y)};
+        first = false;
+      }
+      out.push_back(drawn);
+    }
+  }
+  for (const SceneNode* child : node.Children())
+    if (child->GetComponent<Canvas>() == nullptr || !child->GetComponent<Canvas>()->IsRootCanvas())
+      Collect(*child, view, out);
+}
+
+bool Related(const SceneNode& a, const SceneNode& b) { return a.IsSelfOrDescendantOf(b) || b.IsSelfOrDescendantOf(a); }
+
+}  // namespace
+
+std::vector<LayoutProblem> CheckLayout(World& world) {
+  std::vector<LayoutProblem> problems;
+  const Screen* screen = world.GetSystem<Screen>();
+  if (screen == nullptr) return problems;
+  std::vector<const Canvas*> canvases;
+  for (const Canvas* canvas : world.Root().GetComponentsInChildren<Canvas>(Search::ActiveOnly))
+    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  std::vector<Drawn> drawn;
+  for (const Canvas* canvas : canvases) Collect(canvas->Node(), canvas->View(), drawn);
+
+  const auto width = static_cast<float>(screen->Width());
+  const auto height = static_cast<float>(screen->Height());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const Drawn& item = drawn[i];
+    if (!item.Checked) continue;
+    const PixelRect& r = item.Rect;
+    if (r.Left < -Slack || r.Bottom < -Slack || r.Right > width + Slack || r.Top > height + Slack)
+      problems.push_back({item.Node->Path(), fmt::format("lies outside the {}x{} screen (spans x {:.0f} to {:.0f}, "
+                                                         "y {:.0f} to {:.0f})",
+                                                         screen->Width(), screen->Height(), r.Left, r.Right,
+                                                         r.Bottom, r.Top)});
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+      const Drawn& above = drawn[j];
+      if (!above.Covers || Related(*item.Node, *above.Node) || !r.Overlaps(above.Rect)) continue;
+      problems.push_back({item.Node->Path(), "is covered by " + above.Node->Path()});
+      break;
+    }
+  }
+  return problems;
+}
+
+}  // namespace Engine
