@@ -42,6 +42,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   _input = Engine::Input::Of(*_world);
   if (auto* screen = _world->GetSystem<Engine::Screen>()) {
     screen->SetSize(settings.ScreenSize);
+    screen->SetMatchMode(Engine::ScreenMatchMode::Expand);
     screen->SetMaxPlayAspect(MaxPlayAspect);
   }
 

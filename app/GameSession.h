@@ -89,7 +89,8 @@ class GameSession {
   static constexpr std::string_view DefaultLanguage = "English";
   static constexpr std::string_view ScenePath = "scenes/game.json";
   /// The widest play area the game's layout is made for, width over height (a tablet's 3:4): a
-  /// landscape window shows a centred portrait game of this shape.
+  /// landscape window shows a centred portrait game of this shape. The screen scales in the Expand
+  /// mode, so the layout made for the reference resolution is whole on every shape from 9:21 to 3:4.
   static constexpr float MaxPlayAspect = 3.0f / 4.0f;
   /// At most this many frames of start-up (see the top of this file).
   static constexpr std::int64_t MaxStartUpFrames = 30;

@@ -4,6 +4,7 @@
 #include "app/Headless.h"
 #include "core/LevelManager.h"
 #include "persistence/Saves.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/LayoutCheck.h"
 #include "ui/UI.h"
 
@@ -73,6 +74,9 @@ int RunLayoutCheck(const Options& options, const std::filesystem::path& contentF
 
   session->RunStartUp(SettleFrames);
   check("first launch");
+  // The player accepts the privacy window, as every later launch has.
+  if (auto* accept = session->FindNode("Canvas/PrivacyPolicy/Window/AcceptButton"))
+    if (auto* button = accept->GetComponent<Engine::Button>()) button->Click();
   auto* ui = Modules::UI::UI::Instance();
   LevelManager* levels = session->Levels();
   if (ui == nullptr || levels == nullptr) {

@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLabel.h"
@@ -38,6 +39,10 @@ bool Visible(const Graphic& graphic) { return graphic.IsActiveAndEnabled() && gr
 
 void Collect(const SceneNode& node, const CameraView& view, std::vector<Drawn>& out) {
   if (!node.ActiveInHierarchy()) return;
+  // A faded-out group (a mistake marker between mistakes, a panel on its way out) shows nothing.
+  if (const auto* group = node.GetComponent<CanvasGroup>(); group != nullptr && group->IsActiveAndEnabled() &&
+                                                           group->Alpha() <= 0.0f)
+    return;
   if (const UiRect* rect = UiRect::Find(node)) {
     const auto* button = node.GetComponent<Button>();
     const auto* label = node.GetComponent<TextLabel>();
@@ -63,7 +68,20 @@ void Collect(const SceneNode& node, const CameraView& view, std::vector<Drawn>& 
       Collect(*child, view, out);
 }
 
-bool Related(const SceneNode& a, const SceneNode& b) { return a.IsSelfOrDescendantOf(b) || b.IsSelfOrDescendantOf(a); }
+// The button `node` is part of (itself or its nearest ancestor with a button), or null.
+const SceneNode* OwningButton(const SceneNode& node) {
+  for (const SceneNode* n = &node; n != nullptr; n = n->Parent())
+    if (n->GetComponent<Button>() != nullptr) return n;
+  return nullptr;
+}
+
+// A node belongs with its ancestors and descendants, and with the other parts of its button (its
+// label and its icon).
+bool Related(const SceneNode& a, const SceneNode& b) {
+  if (a.IsSelfOrDescendantOf(b) || b.IsSelfOrDescendantOf(a)) return true;
+  const SceneNode* button = OwningButton(a);
+  return button != nullptr && button == OwningButton(b);
+}
 
 }  // namespace
 
@@ -81,7 +99,18 @@ std::vector<LayoutProblem> CheckLayout(World& world) {
 
   const auto width = static_cast<float>(screen->Width());
   const auto height = static_cast<float>(screen->Height());
+  // A pop-up's shade covers the whole play area on purpose: what lies below the last such cover is
+  // out of play until it closes.
+  const Vector2 area = screen->PlayAreaSize();
+  const float areaLeft = (width - area.x) * 0.5f, areaRight = areaLeft + area.x;
+  std::size_t first = 0;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const PixelRect& r = drawn[i].Rect;
+    if (drawn[i].Covers && r.Left <= areaLeft + Slack && r.Bottom <= Slack && r.Right >= areaRight - Slack &&
+        r.Top >= height - Slack)
+      first = i;
+  }
+  for (std::size_t i = first; i < drawn.size(); ++i) {
     const Drawn& item = drawn[i];
     if (!item.Checked) continue;
     const PixelRect& r = item.Rect;

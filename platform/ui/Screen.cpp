@@ -30,6 +30,12 @@ void Screen::SetMatchWidthOrHeight(float match) {
   RefitCanvases();
 }
 
+void Screen::SetMatchMode(ScreenMatchMode mode) {
+  if (mode == _matchMode) return;
+  _matchMode = mode;
+  RefitCanvases();
+}
+
 void Screen::SetMaxPlayAspect(float aspect) {
   aspect = !(aspect > 0.0f) ? 0.0f : aspect;
   if (aspect == _maxPlayAspect) return;
@@ -47,6 +53,7 @@ float Screen::ScaleFactor() const {
   const Vector2 area = PlayAreaSize();
   const double logWidth = std::log2(static_cast<double>(area.x) / _referenceResolution.x);
   const double logHeight = std::log2(static_cast<double>(area.y) / _referenceResolution.y);
+  if (_matchMode == ScreenMatchMode::Expand) return static_cast<float>(std::exp2(std::min(logWidth, logHeight)));
   const double weighted = logWidth + (logHeight - logWidth) * _matchWidthOrHeight;
   return static_cast<float>(std::exp2(weighted));
 }

@@ -7,7 +7,9 @@
 // over the reference resolution, the scale factor (pixels per canvas unit) is
 //     2 ^ lerp(log2 w, log2 h, MatchWidthOrHeight)
 // so 0 keeps the reference width on screen, 1 the reference height, and 0.5 (the default) keeps the
-// canvas's area equal to the reference area. A root canvas is the screen's size divided by that
+// canvas's area equal to the reference area. The Expand mode takes the smaller of w and h instead, so
+// the whole reference resolution always fits on screen and the canvas grows along the other axis: a
+// layout made for the reference stays whole on every phone and tablet shape. A root canvas is the screen's size divided by that
 // factor: the reference resolution stretched to the screen's aspect.
 //
 // The world owns the screen (InstallUi adds it). Changing the size or the scaling refits every
@@ -33,6 +35,14 @@ namespace Engine {
 
 class Canvas;
 
+/// How the reference resolution is scaled to the screen.
+enum class ScreenMatchMode {
+  /// Blend the width and height ratios by MatchWidthOrHeight.
+  MatchWidthOrHeight,
+  /// The smaller ratio: the reference resolution is always wholly on screen.
+  Expand,
+};
+
 class Screen final : public WorldSystem {
  public:
   static constexpr Vector2Int DefaultSize{540, 960};
@@ -53,6 +63,9 @@ class Screen final : public WorldSystem {
   /// 0 matches the reference width, 1 its height; clamped to [0, 1] (NaN reads as 0).
   float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
   void SetMatchWidthOrHeight(float match);
+
+  ScreenMatchMode MatchMode() const { return _matchMode; }
+  void SetMatchMode(ScreenMatchMode mode);
 
   /// The widest play area, width over height; 0 (or less, or NaN) for none.
   float MaxPlayAspect() const { return _maxPlayAspect; }
@@ -81,6 +94,7 @@ class Screen final : public WorldSystem {
   Vector2 _referenceResolution = DefaultReferenceResolution;
   float _matchWidthOrHeight = DefaultMatchWidthOrHeight;
   float _maxPlayAspect = 0.0f;
+  ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
   std::vector<Ref<Canvas>> _canvases;  // enabled canvases, in the order they were enabled
 };
 
