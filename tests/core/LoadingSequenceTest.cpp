@@ -2,7 +2,7 @@
 // the rest, the panel and active-object steps, and the steps read from a scene file.
 #include "tests/core/GameTestScene.h"
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "core/LoadingSequence.h"
 #include "core/StartUpSteps.h"
 #include "platform/content/ContentLibrary.h"

@@ -1,5 +1,5 @@
 // The advertising components as the game's content names them.
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Log.h"

@@ -3,7 +3,7 @@
 // wired buttons act on what was read.
 #include "tests/ui/DeviceTestScene.h"
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "core/ISequence.h"
 #include "persistence/Saves.h"
 #include "platform/content/ContentLibrary.h"

@@ -1,5 +1,5 @@
 // The hub and the mistake marker play their sounds and vibrations through the two systems.
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameEvents.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/audio/AudioTypes.h"
