@@ -2,11 +2,13 @@
 // the rest, the panel and active-object steps, and the steps read from a scene file.
 #include "tests/core/GameTestScene.h"
 
-#include "app/GameTypes.h"
+#include "core/CoreTypes.h"
 #include "core/LoadingSequence.h"
 #include "core/StartUpSteps.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
+#include "platform/content/SceneTypes.h"
+#include "ui/ScreenTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,7 +98,9 @@ TEST(LoadingSequence, OpenPanelAndSetActiveObjectEachTakeOneFrame) {
 TEST(LoadingSequence, StepsAreReadFromTheSceneFileByTypeAndBadOnesNameTheirPath) {
   Engine::Testing::TestWorld world;
   Engine::Registry registry;
-  RegisterGameTypes(registry);
+  Engine::RegisterSceneTypes(registry);
+  Modules::UI::RegisterScreenTypes(registry);
+  RegisterCoreTypes(registry);
   Engine::ContentLibrary library("content", registry);
   library.SetFileText("good.json", R"({"root": {"name": "Game", "children": [
     {"name": "Logo", "active": false},
