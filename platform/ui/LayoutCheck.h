@@ -7,9 +7,9 @@
 //   - a button or a text label covered by a later-drawn button or image it does not belong to, i.e.
 //     one that is neither its ancestor nor its descendant nor a part of the same button (a button's
 //     label and icon belong to it, a panel's children belong to the panel).
-// Whatever is drawn below the last button or image covering the whole play area (a pop-up's shade) is out
-// of play and not checked. An image covers only where it is drawn: enabled, not fully
-//     transparent. Overlaps of a pixel or less are rounding, not covering.
+// Whatever is drawn below the last button or image covering the whole play area (a pop-up's shade) is
+// out of play and not checked. An image covers only where it is drawn: enabled, not fully transparent.
+// Overlaps of a pixel or less are rounding, not covering.
 // A subtree under an enabled canvas group with alpha 0 is not drawn and neither checked nor covering.
 // Rectangles are the screen-aligned bounds of the world corners seen through the canvas's camera.
 // Text that overflows its own rectangle is not reported: labels shrink their text to fit.
