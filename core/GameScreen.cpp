@@ -13,6 +13,7 @@
 #include "core/TipButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/Log.h"
+#include "platform/services/Localization.h"
 #include "ui/DataProvider.h"
 #include "ui/UI.h"
 
@@ -73,7 +74,10 @@ void CostButton::RefreshPrice() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) return;
   const std::int32_t cost = Cost(*settings);
-  if (_text) _text->SetText(cost <= 0 ? std::string(FreeText()) : std::to_string(cost));
+  if (_text)
+    _text->SetText(
+        cost <= 0 ? Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), FreeKey, FreeText())
+                  : std::to_string(cost));
   if (_coin) _coin->SetActive(cost > 0);
 }
 
@@ -145,7 +149,7 @@ void GameScreenComponent::ShowTips() {
     return;
   }
   if (!Coins::TrySpend(settings->TipCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestion);
+    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestionKey, FreeTipQuestion);
     return;
   }
   ShowTipAction();
@@ -186,7 +190,7 @@ void GameScreenComponent::SkipLevel() {
   const GameSettings* settings = Settings();
   if (settings == nullptr) return;
   if (!Coins::CanAfford(settings->SkipLevelCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestion);
+    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestionKey, FreeSkipQuestion);
     return;
   }
   // The confirmation charges the cost.
@@ -212,13 +216,16 @@ void GameScreenComponent::CreateTipsPanel() const {
   ui->CreateSinglePanel(PanelId::Tips, &data);
 }
 
-void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question) {
+void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view questionKey,
+                                                std::string_view englishQuestion) {
   UI* ui = UI::Instance();
   if (ui == nullptr) return;
   std::function<void()> callback = [self = Engine::Ref<GameScreenComponent>(this), action] {
     if (self) (self.Get()->*action)();
   };
-  const DataProvider data = DataProvider::Of(std::move(callback), std::string(question));
+  const DataProvider data = DataProvider::Of(
+      std::move(callback),
+      Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), questionKey, englishQuestion));
   ui->CreateSinglePanel(PanelId::OutOfCoins, &data);
 }
 

@@ -11,6 +11,7 @@
 #include "core/ShowDebugRestartLevelButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/World.h"
+#include "platform/services/Localization.h"
 #include "ui/UI.h"
 
 #include <string>
@@ -63,7 +64,10 @@ void LevelCounter::OnDestroy() {
 }
 
 void LevelCounter::Refresh(LevelInfoPtr) {
-  if (_text) _text->SetText("Level " + std::to_string(Saves::LevelComplete().Value() + 1));
+  if (!_text) return;
+  const auto* localization = GetWorld().GetSystem<Engine::Localization>();
+  _text->SetText(Engine::Localization::Fill(Engine::LocalizedText::TextOr(localization, TextKey, EnglishText),
+                                            std::to_string(Saves::LevelComplete().Value() + 1)));
 }
 
 void DebugPanelButton::Start() {

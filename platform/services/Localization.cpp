@@ -86,7 +86,9 @@ bool Localization::HasKey(std::string_view key) const {
   return table != _tables.end() && table->second.find(key) != table->second.end();
 }
 
-std::string Localization::Translate(std::string_view key) const {
+std::string Localization::Translate(std::string_view key) const { return TranslateOr(key, key); }
+
+std::string Localization::TranslateOr(std::string_view key, std::string_view fallback) const {
   const auto table = _tables.find(_current);
   if (table != _tables.end()) {
     const auto text = table->second.find(key);
@@ -94,7 +96,19 @@ std::string Localization::Translate(std::string_view key) const {
   }
   if (_reportedMissing.emplace(_current, std::string(key)).second)
     Log::Error("Localization: no text for \"{}\" in \"{}\"", key, _current);
-  return std::string(key);
+  return std::string(fallback);
+}
+
+std::string Localization::Fill(std::string_view text, std::string_view value) {
+  constexpr std::string_view Slot = "{0}";
+  std::string filled;
+  for (std::size_t at = 0;;) {
+    const std::size_t slot = text.find(Slot, at);
+    filled.append(text.substr(at, slot == std::string_view::npos ? std::string_view::npos : slot - at));
+    if (slot == std::string_view::npos) return filled;
+    filled.append(value);
+    at = slot + Slot.size();
+  }
 }
 
 }  // namespace Engine

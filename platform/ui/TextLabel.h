@@ -11,6 +11,12 @@
 // here; any other markup is left in the text runs for the renderer. With rich text off the whole
 // text is one run.
 //
+// A label's text as content writes it is meant to be translated: a label that shows translated text
+// gets it from a translation key (the game's localised label component) and leaves its own text
+// empty. Text that is the same in every language (a "?", a number, a name) is marked so
+// (`_translate`: false); the content library notes every other literal text for the translation
+// check.
+//
 // The same component with rich text off serves as the plain text label that some levels read numbers
 // from.
 #pragma once
@@ -63,6 +69,8 @@ class TextLabel : public Graphic {
 
   /// Whether long lines wrap at the rectangle's width (on by default).
   bool WordWrap() const { return _wordWrap; }
+  /// False for a text that reads the same in every language (content's `_translate`).
+  bool Translate() const { return _translate; }
   void SetWordWrap(bool on) { _wordWrap = on; }
 
   /// The sprites that sprite tags choose from, by name or by index.
@@ -86,6 +94,7 @@ class TextLabel : public Graphic {
   TextAlignment _alignment = TextAlignment::TopLeft;
   bool _richText = true;
   bool _wordWrap = true;
+  bool _translate = true;
   std::vector<std::shared_ptr<const Sprite>> _sprites;
 };
 

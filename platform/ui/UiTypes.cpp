@@ -227,6 +227,7 @@ struct UiTypes {
         .Field("_alignment", &TextLabel::_alignment)
         .Field("_richText", &TextLabel::_richText)
         .Field("_wordWrap", &TextLabel::_wordWrap)
+        .Field("_translate", &TextLabel::_translate)
         .Field("_sprites", &TextLabel::_sprites);
     registry.Component<Button>("Button")
         .Field("_interactable", &Button::_interactable)

@@ -4,6 +4,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Screen.h"
 
 #include <SDL.h>
@@ -391,11 +392,16 @@ void Window::DrawOverlay() {
   const auto h = static_cast<float>(size.y);
   _renderer->FillRect({0, 0, size.x, size.y}, Color{0.02f, 0.02f, 0.05f, 0.92f});
   const int big = std::max(16, size.y / 14);
-  _renderer->DrawText(advert->Kind == AdvertKind::RewardedVideo ? "Advert (rewarded video)" : "Advert",
+  // The overlay's words in the game's language (English in a world without translation tables).
+  const auto* localization = _world->GetSystem<Localization>();
+  const bool rewarded = advert->Kind == AdvertKind::RewardedVideo;
+  _renderer->DrawText(rewarded ? LocalizedText::TextOr(localization, "advert_rewarded_title", "Advert (rewarded video)")
+                               : LocalizedText::TextOr(localization, "advert_title", "Advert"),
                       std::max(12, size.y / 28), {w * 0.5f, h * 0.38f}, Color::White());
-  const std::string countdown = advert->SecondsLeft > 0.0
-                                    ? std::to_string(static_cast<int>(std::ceil(advert->SecondsLeft)))
-                                    : (advert->Kind == AdvertKind::RewardedVideo ? std::string("Reward earned") : "");
+  const std::string countdown =
+      advert->SecondsLeft > 0.0
+          ? std::to_string(static_cast<int>(std::ceil(advert->SecondsLeft)))
+          : (rewarded ? LocalizedText::TextOr(localization, "advert_reward_earned", "Reward earned") : std::string());
   if (!countdown.empty()) _renderer->DrawText(countdown, big, {w * 0.5f, h * 0.5f}, Color{1.0f, 0.85f, 0.3f, 1.0f});
   const PixelRect close = CloseButton(size);
   _renderer->FillRect(close, advert->CanClose ? Color{1, 1, 1, 0.9f} : Color{1, 1, 1, 0.25f});
