@@ -12,6 +12,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
 #include "platform/graph/GraphDump.h"
+#include "platform/services/TranslationCheck.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +31,9 @@ int CheckContent(const std::vector<std::string>& paths) {
   Engine::Registry registry;
   Vexalo::RegisterGameTypes(registry);
   Engine::ContentLibrary library(ContentFolder(), registry);
-  const auto errors = Engine::CheckContent(library, {paths.begin(), paths.end()});
+  auto errors = Engine::CheckContent(library, {paths.begin(), paths.end()});
+  const auto untranslated = Engine::CheckTranslations(library);
+  errors.insert(errors.end(), untranslated.begin(), untranslated.end());
   for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
   if (errors.empty()) std::printf("content: no errors\n");
   return errors.empty() ? 0 : 1;

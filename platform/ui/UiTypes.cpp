@@ -1,5 +1,6 @@
 #include "platform/ui/UiTypes.h"
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -222,7 +223,18 @@ struct UiTypes {
     registry.Component<TextLabel>("TextLabel")
         .Field("_color", &TextLabel::_color)
         .Field("_raycastTarget", &TextLabel::_raycastTarget)
-        .Field("_text", &TextLabel::_text)
+        .FieldReadBy("_text",
+                     [](TextLabel& label, const nlohmann::json& value, ReadContext& context) {
+                       FieldCodec<std::string>::Read(value, label._text, context);
+                       if (label._text.empty()) return;
+                       // Whether the text is to be translated is known once every field is read.
+                       context.Defer([&label, &library = context.Library(),
+                                      use = TextUse{context.DisplayFile(), context.Pointer(), label._text}](
+                                         SceneNode&) -> std::string {
+                         if (label._translate) library.NoteLiteralText(use);
+                         return {};
+                       });
+                     })
         .Field("_fontSize", &TextLabel::_fontSize)
         .Field("_alignment", &TextLabel::_alignment)
         .Field("_richText", &TextLabel::_richText)
