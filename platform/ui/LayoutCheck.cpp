@@ -10,8 +10,8 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -40,8 +40,8 @@ bool Visible(const Graphic& graphic) { return graphic.IsActiveAndEnabled() && gr
 void Collect(const SceneNode& node, const CameraView& view, std::vector<Drawn>& out) {
   if (!node.ActiveInHierarchy()) return;
   // A faded-out group (a mistake marker between mistakes, a panel on its way out) shows nothing.
-  if (const auto* group = node.GetComponent<CanvasGroup>(); group != nullptr && group->IsActiveAndEnabled() &&
-                                                           group->Alpha() <= 0.0f)
+  if (const auto* group = node.GetComponent<CanvasGroup>();
+      group != nullptr && group->IsActiveAndEnabled() && group->Alpha() <= 0.0f)
     return;
   if (const UiRect* rect = UiRect::Find(node)) {
     const auto* button = node.GetComponent<Button>();
@@ -68,20 +68,9 @@ void Collect(const SceneNode& node, const CameraView& view, std::vector<Drawn>& 
       Collect(*child, view, out);
 }
 
-// The button `node` is part of (itself or its nearest ancestor with a button), or null.
-const SceneNode* OwningButton(const SceneNode& node) {
-  for (const SceneNode* n = &node; n != nullptr; n = n->Parent())
-    if (n->GetComponent<Button>() != nullptr) return n;
-  return nullptr;
-}
-
-// A node belongs with its ancestors and descendants, and with the other parts of its button (its
-// label and its icon).
-bool Related(const SceneNode& a, const SceneNode& b) {
-  if (a.IsSelfOrDescendantOf(b) || b.IsSelfOrDescendantOf(a)) return true;
-  const SceneNode* button = OwningButton(a);
-  return button != nullptr && button == OwningButton(b);
-}
+// A node belongs with its ancestors and descendants; siblings and cousins (a button's label and its
+// icon) are drawn apart.
+bool Related(const SceneNode& a, const SceneNode& b) { return a.IsSelfOrDescendantOf(b) || b.IsSelfOrDescendantOf(a); }
 
 }  // namespace
 
@@ -115,10 +104,10 @@ std::vector<LayoutProblem> CheckLayout(World& world) {
     if (!item.Checked) continue;
     const PixelRect& r = item.Rect;
     if (r.Left < -Slack || r.Bottom < -Slack || r.Right > width + Slack || r.Top > height + Slack)
-      problems.push_back({item.Node->Path(), fmt::format("lies outside the {}x{} screen (spans x {:.0f} to {:.0f}, "
-                                                         "y {:.0f} to {:.0f})",
-                                                         screen->Width(), screen->Height(), r.Left, r.Right,
-                                                         r.Bottom, r.Top)});
+      problems.push_back(
+          {item.Node->Path(), fmt::format("lies outside the {}x{} screen (spans x {:.0f} to {:.0f}, "
+                                          "y {:.0f} to {:.0f})",
+                                          screen->Width(), screen->Height(), r.Left, r.Right, r.Bottom, r.Top)});
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
       const Drawn& above = drawn[j];
       if (!above.Covers || Related(*item.Node, *above.Node) || !r.Overlaps(above.Rect)) continue;

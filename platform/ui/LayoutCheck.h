@@ -5,8 +5,9 @@
 // siblings on top) and reports:
 //   - a button or a text label whose rectangle reaches outside the screen (by more than a pixel);
 //   - a button or a text label covered by a later-drawn button or image it does not belong to, i.e.
-//     one that is neither its ancestor nor its descendant nor a part of the same button (a button's
-//     label and icon belong to it, a panel's children belong to the panel).
+//     one that is neither its ancestor nor its descendant (a button's label lies on the button, a
+//     panel's children on the panel; a button's icon beside its label is a sibling and must not
+//     cover it).
 // Whatever is drawn below the last button or image covering the whole play area (a pop-up's shade) is
 // out of play and not checked. An image covers only where it is drawn: enabled, not fully transparent.
 // Overlaps of a pixel or less are rounding, not covering.

@@ -1,5 +1,6 @@
-// The layout check: buttons and labels off screen or under something they do not belong to, and the
-// cases that are not faults (a button's own label, what lies under a pop-up's shade, faded groups).
+// The layout check: buttons and labels off screen or under something they do not belong to (another
+// button, a button's icon over its label), and the cases that are not faults (a button's own label
+// on it, what lies under a pop-up's shade, faded groups).
 #include "platform/ui/LayoutCheck.h"
 
 #include "platform/ui/Button.h"
@@ -69,11 +70,17 @@ TEST_F(LayoutCheckTest, ReportsWhatLiesOffScreenOrUnderAnUnrelatedButton) {
                         }));
 }
 
-TEST_F(LayoutCheckTest, ButtonPartsBelongTogetherAndHiddenThingsDoNotCount) {
+TEST_F(LayoutCheckTest, AButtonsIconMayLieBesideItsLabelButNotOverIt) {
   SceneNode& watch = PlaceButton("Watch", {0, 400}, {400, 160});
-  PlaceLabel("Label", {-40, 0}, {300, 120}, &watch);
-  Place("Icon", {100, 0}, {100, 100}, &watch).AddComponent<Image>();  // over the label: same button
+  PlaceLabel("Label", {40, 0}, {300, 120}, &watch);                  // x -110 to 190 on the button
+  Place("Icon", {-150, 0}, {80, 80}, &watch).AddComponent<Image>();  // x -190 to -110: beside it
+  SceneNode& free = PlaceButton("Free", {0, -400}, {400, 160});
+  PlaceLabel("Label", {0, 0}, {400, 160}, &free);
+  Place("Icon", {-150, 0}, {80, 80}, &free).AddComponent<Image>();  // drawn over the label's left end
+  EXPECT_EQ(Problems(), std::vector<std::string>{"Canvas/Free/Label: is covered by Canvas/Free/Icon"});
+}
 
+TEST_F(LayoutCheckTest, HiddenThingsDoNotCount) {
   PlaceLabel("Note", {0, -400}, {600, 100});
   SceneNode& marker = Place("Marker", {0, -400}, {200, 200});
   marker.AddComponent<Image>();
