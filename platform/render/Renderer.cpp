@@ -703,9 +703,16 @@ void Renderer::FillRect(const PixelRect& rect, Color color) {
   SDL_RenderFillRect(_impl->Target, &area);
 }
 
-void Renderer::DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color) {
+void Renderer::DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color, float maxWidth) {
   if (pixelSize < 1) return;
-  const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));
+  pixelSize = std::min(pixelSize, 512);
+  const auto* text = _impl->TextTexture(std::string(utf8), pixelSize);
+  if (text != nullptr && maxWidth > 0.0f && static_cast<float>(text->Width) > maxWidth) {
+    // Rendered again at the size that fits, so the smaller line stays sharp.
+    const auto fitting = static_cast<int>(static_cast<float>(pixelSize) * maxWidth / static_cast<float>(text->Width));
+    if (fitting < 1) return;
+    text = _impl->TextTexture(std::string(utf8), fitting);
+  }
   if (text == nullptr) return;
   const SDL_Color c = ToSdl(color);
   SDL_SetTextureColorMod(text->Texture, c.r, c.g, c.b);

@@ -85,8 +85,8 @@ class Renderer {
   /// Fills a rectangle with a colour (blended by its alpha).
   void FillRect(const PixelRect& rect, Color color);
   /// Draws one line of text in the UI font, `pixelSize` pixels tall, centred on `centre` (pixels
-  /// from the top-left).
-  void DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color);
+  /// from the top-left); a line wider than `maxWidth` pixels (when above 0) is drawn smaller to fit.
+  void DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color, float maxWidth = 0.0f);
 
   // ---- Reading back ----
   /// The target's current pixels written as a PNG file (SDL_RenderReadPixels, IMG_SavePNG). On

@@ -397,12 +397,13 @@ void Window::DrawOverlay() {
   const bool rewarded = advert->Kind == AdvertKind::RewardedVideo;
   _renderer->DrawText(rewarded ? LocalizedText::TextOr(localization, "advert_rewarded_title", "Advert (rewarded video)")
                                : LocalizedText::TextOr(localization, "advert_title", "Advert"),
-                      std::max(12, size.y / 28), {w * 0.5f, h * 0.38f}, Color::White());
+                      std::max(12, size.y / 28), {w * 0.5f, h * 0.38f}, Color::White(), w * 0.9f);
   const std::string countdown =
       advert->SecondsLeft > 0.0
           ? std::to_string(static_cast<int>(std::ceil(advert->SecondsLeft)))
           : (rewarded ? LocalizedText::TextOr(localization, "advert_reward_earned", "Reward earned") : std::string());
-  if (!countdown.empty()) _renderer->DrawText(countdown, big, {w * 0.5f, h * 0.5f}, Color{1.0f, 0.85f, 0.3f, 1.0f});
+  if (!countdown.empty())
+    _renderer->DrawText(countdown, big, {w * 0.5f, h * 0.5f}, Color{1.0f, 0.85f, 0.3f, 1.0f}, w * 0.9f);
   const PixelRect close = CloseButton(size);
   _renderer->FillRect(close, advert->CanClose ? Color{1, 1, 1, 0.9f} : Color{1, 1, 1, 0.25f});
   _renderer->DrawText("\xC3\x97", close.Height * 3 / 4,

@@ -1,10 +1,12 @@
 // The desktop window's input mapping, on SDL's dummy video driver (no display needed): the
 // mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
 // Escape keys, other keys passed on, closing the window, and an advert on screen taking the touches
-// until its close button is pressed.
+// until its close button is pressed, and its words kept within the screen.
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/AdMediation.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
 #include "platform/window/Window.h"
@@ -172,6 +174,37 @@ TEST_F(WindowInput, AnAdvertOnScreenTakesTheTouchesAndItsCloseButtonInTheTopRigh
   ads.Drain();
   EXPECT_FALSE(ads.CurrentAdvert().has_value());
   EXPECT_EQ(input->TouchCount(), 0);
+}
+
+// The overlay's longest words (the Spanish "reward earned" line, drawn large) are made smaller to fit:
+// nothing is drawn in the screen's outer columns at the height of the text.
+TEST_F(WindowInput, AnAdvertsLongWordsAreDrawnSmallerToFitTheScreen) {
+  auto& localization = world.AddSystem<Localization>();
+  localization.SetTable("Spanish", {{"advert_rewarded_title", "Anuncio (vídeo con recompensa)"},
+                                    {"advert_reward_earned", "Recompensa conseguida por completo"}});
+  ASSERT_TRUE(localization.SetCurrentLanguage("Spanish"));
+  auto& ads = world.AddSystem<AdMediationService>(AdPolicy::Reward, AdTiming::Immediate(),
+                                                  AdMediationService::Presentation::Interactive);
+  ads.Init("test-app-key", {"rewardedvideo"});
+  ads.Drain();
+  ads.ShowRewardedVideo();
+  ads.Drain();
+  ASSERT_TRUE(ads.CurrentAdvert().has_value());
+  std::string error;
+  const std::filesystem::path shot = std::filesystem::temp_directory_path() / "vexalo-advert-overlay.png";
+  ASSERT_TRUE(window->Screenshot(shot, &error)) << error;  // draws the overlay on the window's target
+  std::filesystem::remove(shot);
+
+  const Vector2Int size = window->DrawableSize();
+  const Color32 background = window->GetRenderer().ReadPixel(2, size.y / 2);
+  int drawnInTheMiddle = 0, drawnAtTheEdges = 0;
+  for (int y = size.y * 3 / 10; y < size.y * 6 / 10; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      if (window->GetRenderer().ReadPixel(x, y) == background) continue;
+      ++(x < size.x / 25 || x >= size.x - size.x / 25 ? drawnAtTheEdges : drawnInTheMiddle);
+    }
+  EXPECT_GT(drawnInTheMiddle, 0);
+  EXPECT_EQ(drawnAtTheEdges, 0);
 }
 
 }  // namespace
