@@ -11,6 +11,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScreenBackdrop.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -75,6 +76,19 @@ struct NodeMapping {
   Vector2 ToScreen(Vector2 local) const {
     const Vector3 screen = View.WorldToScreenPoint(LocalToWorld.MultiplyPoint(Vector3(local)));
     return {screen.x, static_cast<float>(View.ScreenSize.y) - screen.y};
+  }
+  // `rect` widened along the local x axis until it reaches both sides of the screen (never narrowed),
+  // for a backdrop; an unrotated, unmirrored mapping is assumed, others are left as they are.
+  Rect WidenedToScreen(Rect rect) const {
+    const Vector2 min = ToScreen(rect.Min()), max = ToScreen({rect.XMax(), rect.YMax()});
+    const float pixels = max.x - min.x;
+    if (!(pixels > 0.0f) || !(rect.width > 0.0f) || std::abs(ToScreen({rect.x, rect.YMax()}).x - min.x) > 0.5f)
+      return rect;
+    const float unitsPerPixel = rect.width / pixels;
+    const float left = std::max(0.0f, min.x), right = std::max(0.0f, static_cast<float>(View.ScreenSize.x) - max.x);
+    rect.x -= left * unitsPerPixel;
+    rect.width += (left + right) * unitsPerPixel;
+    return rect;
   }
   // Target pixels per local unit along the local y axis.
   float Density() const {
@@ -615,11 +629,13 @@ struct Renderer::Impl {
       for (const Mask* m : node.GetComponents<Mask>())
         if (m->IsActiveAndEnabled()) mask = m;
       const float alpha = CanvasGroup::EffectiveAlpha(node);
+      const auto* backdropMark = node.GetComponent<ScreenBackdrop>();
+      const bool backdrop = backdropMark != nullptr && backdropMark->IsActiveAndEnabled();
       if (alpha > 0.0f && (mask == nullptr || mask->ShowMaskGraphic())) {
         for (const Graphic* graphic : node.GetComponents<Graphic>()) {
           if (!graphic->IsActiveAndEnabled()) continue;
           if (const auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(*image, map, local, alpha);
+            DrawImage(*image, map, backdrop ? map.WidenedToScreen(local) : local, alpha);
           else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
             DrawRawImage(*raw, map, local, alpha);
           else if (const auto* label = dynamic_cast<const TextLabel*>(graphic))

@@ -11,6 +11,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScreenBackdrop.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -248,6 +249,7 @@ struct UiTypes {
         .Field("_disabledColor", &Button::_disabledColor)
         .Field("_onClick", &Button::_onClick)
         .Method("Click", &Button::Click);
+    registry.Component<ScreenBackdrop>("ScreenBackdrop");
     registry.Component<Mask>("Mask")
         .Field("_rectangular", &Mask::_rectangular)
         .Field("_showMaskGraphic", &Mask::_showMaskGraphic);
