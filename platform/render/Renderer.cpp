@@ -496,26 +496,29 @@ struct Renderer::Impl {
     return pieces;
   }
 
-  void DrawText(const TextLabel& label, const NodeMapping& map, const Rect& rect, float alpha) {
-    if (label.Text().empty() || label.FontSize() <= 0.0f) return;
-    const float density = map.Density();
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(label.FontSize() * density)), 0, 512);
-    if (pixelSize < 1) return;
-    TTF_Font* font = UiFont(pixelSize);
-    if (font == nullptr) return;
-    const auto lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-    const float limit = rect.width * density;
+  // A label's text broken into lines at one pixel size, each line's width in font pixels.
+  struct LaidText {
+    std::vector<std::vector<Piece>> Lines;
+    std::vector<float> Widths;
+    float LineHeight = 0;
+    float Widest() const { return Widths.empty() ? 0.0f : *std::max_element(Widths.begin(), Widths.end()); }
+  };
 
-    // Greedy line breaking at spaces; a word wider than the line stands alone on it.
-    std::vector<std::vector<Piece>> lines(1);
-    std::vector<float> widths(1, 0.0f);
+  // Greedy line breaking at spaces; a word wider than the line stands alone on it.
+  LaidText BreakLines(const TextLabel& label, TTF_Font* font, float limit) {
+    LaidText laid;
+    laid.LineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    auto& lines = laid.Lines;
+    auto& widths = laid.Widths;
+    lines.resize(1);
+    widths.assign(1, 0.0f);
     auto trimEnd = [&] {
       while (!lines.back().empty() && lines.back().back().Type == Piece::Kind::Space) {
         widths.back() -= lines.back().back().Width;
         lines.back().pop_back();
       }
     };
-    for (Piece& piece : Pieces(label, font, lineHeight)) {
+    for (Piece& piece : Pieces(label, font, laid.LineHeight)) {
       if (piece.Type == Piece::Kind::Break) {
         lines.emplace_back();
         widths.push_back(0.0f);
@@ -532,6 +535,33 @@ struct Renderer::Impl {
       widths.back() += piece.Width;
       lines.back().push_back(std::move(piece));
     }
+    return laid;
+  }
+
+  // Best fit: text that does not fit its rectangle at the label's font size (a line wider than the
+  // rectangle, or more lines than its height holds) is drawn smaller, step by step, down to half the
+  // font size; what does not fit even then is drawn at half size.
+  void DrawText(const TextLabel& label, const NodeMapping& map, const Rect& rect, float alpha) {
+    if (label.Text().empty() || label.FontSize() <= 0.0f) return;
+    const float density = map.Density();
+    int pixelSize = std::clamp(static_cast<int>(std::lround(label.FontSize() * density)), 0, 512);
+    if (pixelSize < 1) return;
+    const int smallest = std::max(1, pixelSize / 2);
+    const float limit = rect.width * density, heightLimit = rect.height * density;
+    TTF_Font* font = nullptr;
+    LaidText laid;
+    for (;;) {
+      font = UiFont(pixelSize);
+      if (font == nullptr) return;
+      laid = BreakLines(label, font, limit);
+      const bool fits = laid.Widest() <= limit + 0.5f &&
+                        laid.LineHeight * static_cast<float>(laid.Lines.size()) <= heightLimit + 0.5f;
+      if (fits || pixelSize <= smallest) break;
+      pixelSize = std::max(smallest, std::min(pixelSize - 1, pixelSize * 9 / 10));
+    }
+    const auto& lines = laid.Lines;
+    const auto& widths = laid.Widths;
+    const float lineHeight = laid.LineHeight;
 
     const int alignment = static_cast<int>(label.Alignment());
     const int vertical = alignment / 3;  // 0 top, 1 middle, 2 bottom

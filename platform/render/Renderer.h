@@ -10,7 +10,10 @@
 // - RawImage: its texture; only the dirty region is uploaded (Texture::TakeDirtyRegion).
 // - TextLabel: DejaVu Sans at the label's font size (canvas units), wrapped at the rectangle's width
 //   when word wrap is on, aligned as the label says, with the sprites of its sprite tags in the flow
-//   of the text, one line tall. Other markup is drawn as written.
+//   of the text, one line tall. Other markup is drawn as written. Best fit: text with a line wider
+//   than the rectangle or more lines than its height holds is drawn smaller, down to half the font
+//   size, until it fits.
+// - An image with a ScreenBackdrop beside it is widened sideways to both edges of the screen.
 // - ParticleEffect: every live particle as the effect's sprite (or a round dot), in world space.
 // - CanvasGroup: the effective alpha multiplies everything below the group.
 // - Mask: clips the node's children to the screen rectangle around the node's corners (axis-aligned;

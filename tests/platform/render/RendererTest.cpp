@@ -220,6 +220,53 @@ TEST_F(RenderFixture, TextLabelDrawsInItsRectangleWithInlineSprites) {
   EXPECT_GT(green, 20);
 }
 
+// Best fit: a word wider than its rectangle, and text that wraps to more lines than its rectangle
+// holds, are drawn smaller so nothing spills; text that fits keeps its size.
+TEST_F(RenderFixture, TextThatDoesNotFitItsRectangleShrinksToFit) {
+  struct Case {
+    const char* Name;
+    const char* Text;
+    Vector2 Size;
+    bool WordWrap;
+  };
+  const Case cases[] = {
+      {"one word wider than the line", "Reiniciar", {50, 30}, false},
+      {"wrapped lines taller than the rectangle", "uno dos tres cuatro", {60, 40}, true},
+  };
+  TextLabel& label = Node({0, 0}, {0, 0}).AddComponent<TextLabel>();
+  label.SetFontSize(20);
+  label.SetAlignment(TextAlignment::Center);
+  // Drawn text pixels inside and outside the label's rectangle (centred on pixel (50, 50)).
+  const auto count = [&](Vector2 size) {
+    Redraw();
+    std::pair<int, int> insideOutside;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const Color32 p = offscreen.ReadPixel(x, y);
+        if (p.r < 100) continue;
+        const bool inside = std::abs(x + 0.5f - 50) <= size.x / 2 + 1 && std::abs(y + 0.5f - 50) <= size.y / 2 + 1;
+        ++(inside ? insideOutside.first : insideOutside.second);
+      }
+    return insideOutside;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    label.SetText(c.Text);
+    label.SetWordWrap(c.WordWrap);
+    UiRect::Of(label.Node()).SetSizeDelta(c.Size);
+    const auto [inside, outside] = count(c.Size);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+  }
+
+  // Text that fits is drawn at its size: as many pixels in a wide rectangle as in a wider one.
+  label.SetText("OK");
+  UiRect::Of(label.Node()).SetSizeDelta({60, 30});
+  const int fitting = count({60, 30}).first;
+  UiRect::Of(label.Node()).SetSizeDelta({90, 40});
+  EXPECT_EQ(count({90, 40}).first, fitting);
+}
+
 TEST_F(RenderFixture, ScreenshotRoundTripsThroughPng) {
   Picture({0, 0}, {40, 40}, Red);
   Redraw();
