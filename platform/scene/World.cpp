@@ -259,9 +259,13 @@ void World::DestroyNodeNow(SceneNode& node) {
     n->_finalizing = true;
     for (auto& child : n->_children) stack.push_back(child.get());
   }
-  // Children first, then the node's own components.
-  for (SceneNode* child : node.Children()) {
-    if (Ref<SceneNode> alive(child); alive) DestroyNodeNow(*child);
+  // Children first, then the node's own components. The children are held as Refs taken before any
+  // hook runs: an OnDestroy may free a later sibling at once, which is then skipped.
+  std::vector<Ref<SceneNode>> children;
+  children.reserve(node._children.size());
+  for (auto& child : node._children) children.emplace_back(child.get());
+  for (auto& child : children) {
+    if (child) DestroyNodeNow(*child);
     if (!self) return;
   }
   std::vector<Ref<Component>> components;
