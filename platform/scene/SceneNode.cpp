@@ -136,7 +136,7 @@ void SceneNode::NotifyParentChanged() {
   auto components = GetComponents<Component>();
   std::vector<Ref<Component>> refs(components.begin(), components.end());
   for (auto& c : refs)
-    if (c) c->OnParentChanged();
+    if (c) _world->RunHook(*c, &Component::OnParentChanged);
   // Children as Refs taken before the hooks run: a hook may free a sibling at once.
   std::vector<Ref<SceneNode>> children;
   children.reserve(_children.size());

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Log.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace Engine {
@@ -100,7 +101,7 @@ void World::RefreshComponent(Component& c) {
   const bool nodeLive = node._inScene && node._activeInHierarchy && !node._finalizing;
   if (nodeLive && !c._awoken) {
     c._awoken = true;
-    c.Awake();
+    RunHook(c, &Component::Awake);
   }
   const bool want =
       c._node->_inScene && c._node->_activeInHierarchy && !c._node->_finalizing && c._enabled && c._awoken;
@@ -111,10 +112,10 @@ void World::RefreshComponent(Component& c) {
       c._startQueued = true;
       _pendingStarts.emplace_back(&c);
     }
-    c.OnEnable();
+    RunHook(c, &Component::OnEnable);
   } else {
     c._routines.StopAll();
-    c.OnDisable();
+    RunHook(c, &Component::OnDisable);
   }
 }
 
@@ -129,7 +130,7 @@ void World::RunPendingStarts() {
       c->_startQueued = false;
       if (!c->_enabledState || c->_started) continue;  // queued again at its next OnEnable
       c->_started = true;
-      c->Start();
+      RunHook(*c, &Component::Start);
     }
   }
 }
@@ -160,6 +161,11 @@ void World::RunPass(Hook hook) {
 }
 
 void World::Step(double frameSeconds) {
+  if (_stepping) {
+    Log::Error("Step: a frame cannot run inside another frame; the inner call is ignored");
+    return;
+  }
+  _stepping = true;
   if (frameSeconds < 0.0) frameSeconds = 0.0;
   _time.BeginFrame(frameSeconds);
   RunPendingStarts();
@@ -174,17 +180,18 @@ void World::Step(double frameSeconds) {
     }
     _time._inFixedStep = true;
     for (auto& system : _systems) system->PhysicsStep(Time::FixedDeltaTime());
-    RunPass([](Component& c) { c.FixedUpdate(); });
+    RunPass([this](Component& c) { RunHook(c, &Component::FixedUpdate); });
     _time._inFixedStep = false;
   }
 
   for (auto& system : _systems) system->DispatchInput();
-  RunPass([](Component& c) { c.Update(); });
+  RunPass([this](Component& c) { RunHook(c, &Component::Update); });
   _routines.ResumeWaiting();
-  RunPass([](Component& c) { c.LateUpdate(); });
+  RunPass([this](Component& c) { RunHook(c, &Component::LateUpdate); });
   FlushDestroyed();
   for (auto& system : _systems) system->Render();
   _routines.ResumeEndOfFrame();
+  _stepping = false;
 }
 
 // ---- Destruction -------------------------------------------------------------------------------------
@@ -227,19 +234,51 @@ void World::FlushDestroyed() {
 
 void World::DestroyImmediate(Object& object) {
   if (&object == _root.get()) return;
+  if (const Component* busy = BusyComponentIn(object)) {
+    Log::Error(
+        "DestroyImmediate: \"{}\" is running one of its hooks or routines and cannot be freed from inside "
+        "it; use Destroy to free it at the end of the frame",
+        busy->_node != nullptr ? busy->_node->Path() : "");
+    return;
+  }
   if (auto* node = dynamic_cast<SceneNode*>(&object))
     DestroyNodeNow(*node);
   else if (auto* c = dynamic_cast<Component*>(&object))
     DestroyComponentNow(*c);
 }
 
+void World::RunHook(Component& c, void (Component::*hook)()) {
+  // A hook cannot free its own component (DestroyImmediate refuses), so `c` outlives the call.
+  _runningHooks.push_back(&c);
+  (c.*hook)();
+  _runningHooks.pop_back();
+}
+
+const Component* World::BusyComponentIn(Object& object) const {
+  const auto busy = [this](const Component& c) {
+    return std::find(_runningHooks.begin(), _runningHooks.end(), &c) != _runningHooks.end() || c._routines.IsResuming();
+  };
+  if (auto* c = dynamic_cast<Component*>(&object)) return busy(*c) ? c : nullptr;
+  auto* node = dynamic_cast<SceneNode*>(&object);
+  if (node == nullptr) return nullptr;
+  std::vector<const SceneNode*> stack{node};
+  while (!stack.empty()) {
+    const SceneNode* n = stack.back();
+    stack.pop_back();
+    for (auto& c : n->_components)
+      if (busy(*c)) return c.get();
+    for (auto& child : n->_children) stack.push_back(child.get());
+  }
+  return nullptr;
+}
+
 void World::FinalizeComponent(Component& c) {
   if (c._enabledState) {
     c._enabledState = false;
     c._routines.StopAll();
-    c.OnDisable();
+    RunHook(c, &Component::OnDisable);
   }
-  if (c._awoken) c.OnDestroy();
+  if (c._awoken) RunHook(c, &Component::OnDestroy);
   c._routines.StopAll();  // routines an OnDisable/OnDestroy started
 }
 

@@ -223,6 +223,8 @@ TEST(Destroy, ASiblingFreedFromAnEarlierSiblingsHookIsSkipped) {
     EXPECT_FALSE(secondRef);
     EXPECT_THAT(journal, ElementsAre("b.OnDisable", "b.OnDestroy")) << "the freed sibling is finalized once";
     EXPECT_EQ(static_cast<bool>(parentRef), c.FromParentChanged);
-    if (c.FromParentChanged) EXPECT_EQ(parent.ChildCount(), 1u);
+    if (c.FromParentChanged) {
+      EXPECT_EQ(parent.ChildCount(), 1u);
+    }
   }
 }
