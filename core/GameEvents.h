@@ -61,7 +61,6 @@ class GameEvents final : public Engine::Component {
   void NeedMoreCoins();
 
   static inline Engine::Ref<GameEvents> _instance;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

@@ -51,15 +51,7 @@ void DestroyGameLevel::DestroyLevel() { RaiseOnHub(&GameEvents::OnDestroyLevel);
 
 void LevelCounter::Start() {
   Refresh();
-  if (GameEvents* hub = GameEvents::Instance()) {
-    hub->OnLevelStart.Add(this, &LevelCounter::Refresh);
-    _subscribed = true;
-  }
-}
-
-void LevelCounter::OnDestroy() {
-  if (GameEvents* hub = GameEvents::Instance(); hub && _subscribed)
-    hub->OnLevelStart.Remove(this, &LevelCounter::Refresh);
+  if (GameEvents* hub = GameEvents::Instance()) SubscribeUntilDestroyed(hub->OnLevelStart, &LevelCounter::Refresh);
 }
 
 void LevelCounter::Refresh(LevelInfoPtr) {

@@ -51,10 +51,6 @@ void SoundSystem::OnDestroy() {
       ads->OnShowAds = nullptr;
       ads->OnCloseAds = nullptr;
     }
-    if (Saves::IsAttached()) {
-      Saves::SoundSetting().OnChanged.Remove(this, &SoundSystem::ChangeSoundSetting);
-      Saves::SoftCurrency().OnChanged.Remove(this, &SoundSystem::CoinsChanged);
-    }
     _initialised = false;
   }
   if (_instance.Get() == this) _instance = nullptr;
@@ -73,8 +69,8 @@ void SoundSystem::Init() {
       if (SoundSystem* sound = self.Get()) sound->EnableSound();
     };
   }
-  Saves::SoundSetting().OnChanged.Add(this, &SoundSystem::ChangeSoundSetting);
-  Saves::SoftCurrency().OnChanged.Add(this, &SoundSystem::CoinsChanged);
+  SubscribeUntilDestroyed(Saves::SoundSetting().OnChanged, &SoundSystem::ChangeSoundSetting);
+  SubscribeUntilDestroyed(Saves::SoftCurrency().OnChanged, &SoundSystem::CoinsChanged);
   if (IsSoundEnabled()) PlayMusic();
 }
 

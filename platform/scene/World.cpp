@@ -116,6 +116,7 @@ void World::RefreshComponent(Component& c) {
   } else {
     c._routines.StopAll();
     RunHook(c, &Component::OnDisable);
+    c._whileEnabled.clear();
   }
 }
 
@@ -278,7 +279,10 @@ void World::FinalizeComponent(Component& c) {
     c._routines.StopAll();
     RunHook(c, &Component::OnDisable);
   }
+  c._whileEnabled.clear();
   if (c._awoken) RunHook(c, &Component::OnDestroy);
+  c._whileEnabled.clear();  // subscriptions an OnDestroy made
+  c._untilDestroyed.clear();
   c._routines.StopAll();  // routines an OnDisable/OnDestroy started
 }
 

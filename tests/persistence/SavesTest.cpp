@@ -82,7 +82,8 @@ TEST(Saves, EveryPartOfTheGameGetsTheSameWrappers) {
   Persistence persistence(folder.Path());
   PrefsInt& coins = Saves::SoftCurrency();
   int calls = 0;
-  coins.OnChanged.Add([&](std::int32_t) { ++calls; });
+  Engine::Connections kept;
+  kept.push_back(coins.OnChanged.Add([&](std::int32_t) { ++calls; }));
   Saves::SoftCurrency().Add(5);
   EXPECT_EQ(&Saves::SoftCurrency(), &coins);
   EXPECT_EQ(calls, 1);

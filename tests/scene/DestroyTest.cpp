@@ -87,10 +87,11 @@ TEST(Destroy, EventsSkipReceiversThatHaveBeenFreed) {
   SceneNode& a = world.CreateNode("A");
   auto& first = a.AddComponent<Listener>();
   auto& second = world.CreateNode("B").AddComponent<Listener>();
-  event.Add(&first, &Listener::Handle);
-  event.Add(&second, &Listener::Handle);
+  Connections kept;
+  kept.push_back(event.Add(&first, &Listener::Handle));
+  kept.push_back(event.Add(&second, &Listener::Handle));
   int lambdaCalls = 0;
-  event.Add(first, [&](int) { ++lambdaCalls; });
+  kept.push_back(event.Add(first, [&](int) { ++lambdaCalls; }));
 
   world.Destroy(a);
   event.Raise(1);
