@@ -17,7 +17,8 @@
 //
 // Subscriptions: a component keeps the connections of the events it listens to, so none outlives it.
 // - Subscribe (usually from OnEnable) keeps the connection while the component is enabled: the world
-//   drops it right after OnDisable, and at destruction.
+//   drops it right after OnDisable, and at destruction. Made while the component is not enabled, it
+//   lasts until the next OnDisable after it is enabled (or destruction).
 // - SubscribeUntilDestroyed (usually from Awake) keeps it until the component is destroyed: the world
 //   drops it right after OnDestroy (and the component's destructor drops anything left).
 // Either one also takes a connection made elsewhere (KeepWhileEnabled / KeepUntilDestroyed).

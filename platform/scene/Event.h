@@ -29,7 +29,7 @@ class Event {
  public:
   using Callback = std::function<void(Args...)>;
 
-  Event() : _state(std::make_shared<State>()) {}
+  Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -47,6 +47,7 @@ class Event {
   /// Unsubscribes the last occurrence of receiver->method, if any (its connection then does nothing).
   template <typename T>
   void Remove(T* receiver, void (T::*method)(Args...)) {
+    if (!_state) return;
     const MethodKey key = KeyOf(method);
     _state->Modify([&](std::vector<Entry>& entries) {
       for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
@@ -64,14 +65,16 @@ class Event {
   /// Subscribes a plain callable that is also skipped once `owner` has been freed.
   Connection Add(const Object& owner, Callback fn) { return AddCallable(std::move(fn), owner.Token()); }
 
-  void Clear() { _state->Entries.reset(); }
-  bool Empty() const { return !_state->Entries || _state->Entries->empty(); }
-  std::size_t Count() const { return _state->Entries ? _state->Entries->size() : 0; }
+  void Clear() {
+    if (_state) _state->Entries.reset();
+  }
+  bool Empty() const { return Count() == 0; }
+  std::size_t Count() const { return _state && _state->Entries ? _state->Entries->size() : 0; }
 
   /// Calls every subscriber that was subscribed when the raise began.
   template <typename... A>
   void Raise(A&&... args) const {
-    if (!_state->Entries) return;
+    if (!_state || !_state->Entries) return;
     const std::shared_ptr<const std::vector<Entry>> snapshot = _state->Entries;
     for (const Entry& entry : *snapshot) {
       if (entry.Token && entry.Token->Target == nullptr) continue;
@@ -143,13 +146,14 @@ class Event {
   }
 
   Connection Insert(Entry entry) {
+    if (!_state) _state = std::make_shared<State>();  // made on first use: most events never get a subscriber
     entry.Id = _state->NextId++;
     const std::uint64_t id = entry.Id;
     _state->Modify([&](std::vector<Entry>& entries) { entries.push_back(std::move(entry)); });
     return Connection(_state, id);
   }
 
-  std::shared_ptr<State> _state;
+  std::shared_ptr<State> _state;  // null until the first Add
 };
 
 }  // namespace Engine

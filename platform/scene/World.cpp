@@ -249,7 +249,8 @@ void World::DestroyImmediate(Object& object) {
 }
 
 void World::RunHook(Component& c, void (Component::*hook)()) {
-  // A hook cannot free its own component (DestroyImmediate refuses), so `c` outlives the call.
+  // Noted for the length of the call; popping does not touch `c`, which DestroyImmediate refuses to
+  // free meanwhile.
   _runningHooks.push_back(&c);
   (c.*hook)();
   _runningHooks.pop_back();
