@@ -30,12 +30,6 @@ using Modules::UI::UI;
 
 namespace {
 
-// Raises a hub event when a hub is registered.
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-
 const GameSettings* Settings() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) Engine::Log::Error("Game settings are not set");

@@ -16,13 +16,6 @@
 #include <string>
 
 namespace Vexalo {
-namespace {
-// Raises a hub event when a hub is registered.
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-}  // namespace
 
 void PlayLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnPlayLevel); }
 

@@ -60,7 +60,7 @@ void LevelManager::DestroyLevel() {
 void LevelManager::LevelComplete() {
   if (!_levelInfo) return;
   _levelInfo->FinishTime = GetWorld().Clock().Now();
-  if (GameEvents* hub = GameEvents::Instance()) hub->OnLevelComplete.Raise(_levelInfo);
+  RaiseOnHub(&GameEvents::OnLevelComplete, _levelInfo);
 }
 
 }  // namespace Vexalo
