@@ -15,11 +15,7 @@ using Modules::UI::PanelId;
 using Modules::UI::UI;
 
 void GameEvents::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
   SubscribeUntilDestroyed(OnMainMenu, &GameEvents::MainMenu);
   SubscribeUntilDestroyed(OnPlayLevel, &GameEvents::PlayLevel);
   SubscribeUntilDestroyed(OnRestartLevel, &GameEvents::RestartLevel);
@@ -29,9 +25,7 @@ void GameEvents::Awake() {
   SubscribeUntilDestroyed(OnNeedMoreCoins, &GameEvents::NeedMoreCoins);
 }
 
-void GameEvents::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
-}
+void GameEvents::OnDestroy() { _instance.Release(*this); }
 
 void GameEvents::MainMenu() {
   if (UI* ui = UI::Instance()) ui->Open(PanelId::MainMenu, nullptr);

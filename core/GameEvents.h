@@ -18,6 +18,7 @@
 #include "core/LevelInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SingleInstance.h"
 
 #include <cstdint>
 
@@ -61,7 +62,7 @@ class GameEvents final : public Engine::Component {
   void NoMoreLevelsAvailable();
   void NeedMoreCoins();
 
-  static inline Engine::Ref<GameEvents> _instance;
+  static inline Engine::SingleInstance<GameEvents> _instance;
 };
 
 /// Raises one of the hub's events on the registered hub; does nothing when none is registered (a

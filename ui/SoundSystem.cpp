@@ -38,11 +38,7 @@ void SoundSystem::Configure(std::vector<Engine::Ref<Engine::AudioSource>> soundS
 }
 
 void SoundSystem::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
 }
 
 void SoundSystem::OnDestroy() {
@@ -53,7 +49,7 @@ void SoundSystem::OnDestroy() {
     }
     _initialised = false;
   }
-  if (_instance.Get() == this) _instance = nullptr;
+  _instance.Release(*this);
 }
 
 void SoundSystem::Init() {
