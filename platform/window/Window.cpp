@@ -257,16 +257,16 @@ void Window::Handle(const SDL_Event& event) {
     return;
   }
   if (event.type == SDL_WINDOWEVENT) {
-    auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
     switch (event.window.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         UpdateScreenSize();
         break;
+      // The game's components hear of it (the advertising module passes it on to the ad service).
       case SDL_WINDOWEVENT_MINIMIZED:
-        if (ads != nullptr) ads->SetPaused(true);
+        if (_world != nullptr) _world->ApplicationPause(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
-        if (ads != nullptr) ads->SetPaused(false);
+        if (_world != nullptr) _world->ApplicationPause(false);
         break;
       case SDL_WINDOWEVENT_CLOSE:
         _open = false;
