@@ -18,7 +18,8 @@ namespace Engine {
 namespace {
 
 // Whether the kernel lists a sound card. Without one ALSA has nothing to offer, and asking it anyway
-// prints a page of its own errors on stderr (it reports straight to the terminal, not through SDL).
+// prints its own errors on stderr (straight to the terminal, not through SDL); so does sndio, which
+// plays through ALSA here.
 bool HasSoundCard() {
   std::ifstream cards("/proc/asound/cards");
   std::string first;
@@ -27,13 +28,14 @@ bool HasSoundCard() {
 
 // The drivers to try, in SDL's order; empty means one attempt on SDL's own choice. That is what runs
 // when SDL_AUDIODRIVER names a driver or there is a sound card; without a card every real driver but
-// ALSA is tried (a sound server may still play elsewhere), never the file-writing "disk" or "dummy".
+// ALSA and sndio is tried (a sound server may still play elsewhere), never "disk" (it writes a file)
+// or "dummy".
 std::vector<std::string> DriversToTry() {
   std::vector<std::string> drivers;
   if (std::getenv("SDL_AUDIODRIVER") != nullptr || HasSoundCard()) return drivers;
   for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
     const std::string name = SDL_GetAudioDriver(i);
-    if (name != "alsa" && name != "disk" && name != "dummy") drivers.push_back(name);
+    if (name != "alsa" && name != "sndio" && name != "disk" && name != "dummy") drivers.push_back(name);
   }
   if (drivers.empty()) drivers.push_back("");  // "" stands for "no driver left": the reason says so
   return drivers;
@@ -79,7 +81,7 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Open(std::function<double()> cloc
       SDL_ResetHint(SDL_HINT_AUDIODRIVER);
       if (backend) return backend;
     }
-    reason = "no sound card, and no sound server answered (" + reason + ")";
+    reason = "no sound card, and no sound server answered";
   }
   Log::Info("Audio: no sound device ({}); running silent", reason);
   return std::make_unique<HeadlessAudioBackend>(std::move(clock));
