@@ -161,6 +161,10 @@ void World::RunPass(Hook hook) {
   _passList.swap(list);
 }
 
+void World::ApplicationPause(bool paused) {
+  RunPass([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void World::Step(double frameSeconds) {
   if (_stepping) {
     Log::Error("Step: a frame cannot run inside another frame; the inner call is ignored");

@@ -88,6 +88,9 @@ class World {
   /// Runs one frame that lasted `frameSeconds` of real time. Not re-entrant: a Step called from
   /// inside a frame (a hook, a routine, a system) is refused with an error line.
   void Step(double frameSeconds);
+  /// Tells every enabled, started component, in hierarchy order, that the application was paused
+  /// (true) or resumed, through its OnApplicationPause. The window calls it between frames.
+  void ApplicationPause(bool paused);
 
   Time& GetTime() { return _time; }
   const Time& GetTime() const { return _time; }
