@@ -162,7 +162,13 @@ void World::RunPass(Hook hook) {
 }
 
 void World::ApplicationPause(bool paused) {
-  RunPass([paused](Component& c) { c.OnApplicationPause(paused); });
+  // A pass inside a pass would end the outer one's record of what was freed under it.
+  if (_stepping || _inPass) {
+    Log::Error(
+        "ApplicationPause: a pause or resume cannot be sent from inside a frame or another pause; the call is ignored");
+    return;
+  }
+  RunPass([this, paused](Component& c) { RunHook(c, &Component::OnApplicationPause, paused); });
 }
 
 void World::Step(double frameSeconds) {
@@ -250,14 +256,6 @@ void World::DestroyImmediate(Object& object) {
     DestroyNodeNow(*node);
   else if (auto* c = dynamic_cast<Component*>(&object))
     DestroyComponentNow(*c);
-}
-
-void World::RunHook(Component& c, void (Component::*hook)()) {
-  // Noted for the length of the call; popping does not touch `c`, which DestroyImmediate refuses to
-  // free meanwhile.
-  _runningHooks.push_back(&c);
-  (c.*hook)();
-  _runningHooks.pop_back();
 }
 
 const Component* World::BusyComponentIn(Object& object) const {

@@ -89,7 +89,8 @@ class World {
   /// inside a frame (a hook, a routine, a system) is refused with an error line.
   void Step(double frameSeconds);
   /// Tells every enabled, started component, in hierarchy order, that the application was paused
-  /// (true) or resumed, through its OnApplicationPause. The window calls it between frames.
+  /// (true) or resumed, through its OnApplicationPause. The window calls it between frames; called
+  /// from inside a frame or another pause it is refused with an error line.
   void ApplicationPause(bool paused);
 
   Time& GetTime() { return _time; }
@@ -136,8 +137,14 @@ class World {
   void DestroyComponentNow(Component& component);
   void FinalizeComponent(Component& component);
   void MarkFreed(const SceneNode& node);
-  // Runs one hook of `c`, noting it as running so that an immediate destroy of it is refused.
-  void RunHook(Component& c, void (Component::*hook)());
+  // Runs one hook of `c`, noting it as running so that an immediate destroy of it is refused. Popping
+  // does not touch `c`, which DestroyImmediate refuses to free meanwhile.
+  template <typename... A>
+  void RunHook(Component& c, void (Component::*hook)(A...), A... args) {
+    _runningHooks.push_back(&c);
+    (c.*hook)(args...);
+    _runningHooks.pop_back();
+  }
   // The component (or subtree) whose hook or routine is running right now, or null.
   const Component* BusyComponentIn(Object& object) const;
 

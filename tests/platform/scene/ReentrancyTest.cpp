@@ -17,10 +17,11 @@ namespace {
 // Runs `Action` from the hook named by `When`, once.
 class Meddler : public Component {
  public:
-  enum class When { Update, OnDisable, OnDestroy, Routine };
+  enum class When { Update, OnDisable, OnDestroy, Routine, OnApplicationPause };
   When Hook = When::Update;
   std::function<void(Meddler&)> Action;
   int Runs = 0;
+  int Pauses = 0;
 
  protected:
   void Start() override {
@@ -34,6 +35,10 @@ class Meddler : public Component {
   }
   void OnDestroy() override {
     if (Hook == When::OnDestroy) Run();
+  }
+  void OnApplicationPause(bool) override {
+    ++Pauses;
+    if (Hook == When::OnApplicationPause) Run();
   }
 
  private:
@@ -63,6 +68,29 @@ TEST(Reentrancy, AFrameInsideAFrameIsRefusedWithAnError) {
   EXPECT_EQ(world.GetTime().FrameCount(), before + 2) << "frames run again once the outer one is over";
 }
 
+TEST(Reentrancy, APauseInsideAFrameOrAnotherPauseIsRefusedWithAnError) {
+  // A pass over the components inside another one would end the outer pass's record of what was
+  // freed under it, and the outer pass would then call a freed component.
+  for (const auto hook : {Meddler::When::Update, Meddler::When::OnApplicationPause}) {
+    SCOPED_TRACE(hook == Meddler::When::Update ? "from Update" : "from OnApplicationPause");
+    TestWorld world;
+    auto& meddler = world.CreateNode("M").AddComponent<Meddler>();
+    auto& other = world.CreateNode("O").AddComponent<Meddler>();
+    meddler.Hook = hook;
+    meddler.Action = [&world](Meddler&) { world.ApplicationPause(true); };
+    world.Frames(1);  // starts
+    meddler.Runs = 0;
+    LogCapture log;
+    if (hook == Meddler::When::Update)
+      world.Frames(1);
+    else
+      world.ApplicationPause(true);
+    EXPECT_EQ(meddler.Runs, 1);
+    EXPECT_EQ(other.Pauses, hook == Meddler::When::Update ? 0 : 1) << "only the outer pause reached it";
+    EXPECT_THAT(log.Errors(), ::testing::ElementsAre(::testing::HasSubstr("inside a frame or another pause")));
+  }
+}
+
 TEST(Reentrancy, FreeingAtOnceWhatIsRunningIsRefusedWithAnError) {
   using When = Meddler::When;
   struct Case {
@@ -77,6 +105,7 @@ TEST(Reentrancy, FreeingAtOnceWhatIsRunningIsRefusedWithAnError) {
       {"its parent node from Update", When::Update, true, true},
       {"itself from its routine", When::Routine, false, false},
       {"its node from its routine", When::Routine, true, false},
+      {"its node from OnApplicationPause", When::OnApplicationPause, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -95,7 +124,10 @@ TEST(Reentrancy, FreeingAtOnceWhatIsRunningIsRefusedWithAnError) {
     world.Frames(1);  // starts (and starts the routine)
     meddler.Runs = 0;
     LogCapture log;
-    world.Frames(1);
+    if (c.Hook == When::OnApplicationPause)
+      world.ApplicationPause(true);
+    else
+      world.Frames(1);
     ASSERT_TRUE(ref) << "the running component is still there";
     EXPECT_EQ(meddler.Runs, 1);
     EXPECT_THAT(log.Errors(), ::testing::ElementsAre(::testing::HasSubstr("use Destroy")));
