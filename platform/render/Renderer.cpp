@@ -717,6 +717,12 @@ void Renderer::FillRoundedRect(const PixelRect& rect, int radius, Color color) {
   SDL_SetTextureAlphaMod(shape, 255);
 }
 
+int Renderer::TextWidth(std::string_view utf8, int pixelSize) {
+  if (pixelSize < 1) return 0;
+  const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));
+  return text != nullptr ? text->Width : 0;
+}
+
 void Renderer::DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color) {
   if (pixelSize < 1) return;
   const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));

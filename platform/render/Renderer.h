@@ -89,6 +89,8 @@ class Renderer {
   /// Draws one line of text in the UI font, `pixelSize` pixels tall, centred on `centre` (pixels
   /// from the top-left).
   void DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color);
+  /// The width in pixels DrawText gives this line at this size (0 when it cannot be drawn).
+  int TextWidth(std::string_view utf8, int pixelSize);
 
   // ---- Reading back ----
   /// The target's current pixels written as a PNG file (SDL_RenderReadPixels, IMG_SavePNG). On

@@ -33,6 +33,15 @@ Vector2 Centre(const PixelRect& rect) {
           static_cast<float>(rect.Y) + static_cast<float>(rect.Height) * 0.5f};
 }
 
+// One line centred in `rect`, made smaller when it would be wider than the rectangle (a long
+// translation shrinks instead of running over the panel's edge).
+void DrawFitted(Renderer& renderer, const std::string& text, int pixelSize, const PixelRect& rect, Color color) {
+  if (text.empty()) return;
+  const int width = renderer.TextWidth(text, pixelSize);
+  if (width > rect.Width && width > 0) pixelSize = std::max(1, pixelSize * rect.Width / width);
+  renderer.DrawText(text, pixelSize, Centre(rect), color);
+}
+
 }  // namespace
 
 Layout LayOut(Vector2Int size) {
@@ -59,7 +68,9 @@ Layout LayOut(Vector2Int size) {
 }
 
 Texts TextsFor(const AdvertView& advert, const Localization* localization) {
-  auto text = [localization](const char* key) { return localization ? localization->Translate(key) : std::string(key); };
+  auto text = [localization](const char* key) {
+    return localization ? localization->Translate(key) : std::string(key);
+  };
   const bool rewarded = advert.Kind == AdvertKind::RewardedVideo;
   Texts texts;
   texts.Title = text(rewarded ? Keys::RewardedTitle : Keys::Title);
@@ -69,9 +80,8 @@ Texts TextsFor(const AdvertView& advert, const Localization* localization) {
   }
   if (rewarded && advert.Watched) texts.Reward = text(Keys::RewardGranted);
   texts.Close = text(Keys::Close);
-  texts.Progress = advert.Length > 0.0
-                       ? static_cast<float>(std::clamp(1.0 - advert.SecondsLeft / advert.Length, 0.0, 1.0))
-                       : 1.0f;
+  texts.Progress =
+      advert.Length > 0.0 ? static_cast<float>(std::clamp(1.0 - advert.SecondsLeft / advert.Length, 0.0, 1.0)) : 1.0f;
   texts.CanClose = advert.CanClose;
   return texts;
 }
@@ -81,19 +91,18 @@ void Draw(Renderer& renderer, Vector2Int size, const AdvertView& advert, const L
   const Texts texts = TextsFor(advert, localization);
   renderer.FillRect({0, 0, size.x, size.y}, Backdrop);
   renderer.FillRoundedRect(layout.Panel, layout.Corner * 2, PanelColor);
-  renderer.DrawText(texts.Title, layout.TitleSize, Centre(layout.Title), Ink);
-  if (!texts.EndsIn.empty()) renderer.DrawText(texts.EndsIn, layout.LineSize, Centre(layout.EndsIn), Soft);
-  if (!texts.Countdown.empty())
-    renderer.DrawText(texts.Countdown, layout.CountdownSize, Centre(layout.Countdown), Blue);
+  DrawFitted(renderer, texts.Title, layout.TitleSize, layout.Title, Ink);
+  DrawFitted(renderer, texts.EndsIn, layout.LineSize, layout.EndsIn, Soft);
+  DrawFitted(renderer, texts.Countdown, layout.CountdownSize, layout.Countdown, Blue);
   const int barRadius = layout.Bar.Height / 2;
   renderer.FillRoundedRect(layout.Bar, barRadius, Track);
   const int filled = static_cast<int>(std::lround(static_cast<float>(layout.Bar.Width) * texts.Progress));
   if (filled > 0)
     renderer.FillRoundedRect({layout.Bar.X, layout.Bar.Y, std::max(filled, layout.Bar.Height), layout.Bar.Height},
                              barRadius, Blue);
-  if (!texts.Reward.empty()) renderer.DrawText(texts.Reward, layout.LineSize, Centre(layout.Reward), Green);
+  DrawFitted(renderer, texts.Reward, layout.LineSize, layout.Reward, Green);
   renderer.FillRoundedRect(layout.Close, layout.Corner, texts.CanClose ? Blue : Disabled);
-  renderer.DrawText(texts.Close, layout.TitleSize, Centre(layout.Close), Color::White());
+  DrawFitted(renderer, texts.Close, layout.TitleSize, layout.Close, Color::White());
 }
 
 }  // namespace Engine::AdvertCard

@@ -5,7 +5,8 @@
 // end, and a close button drawn like the game's buttons (a rounded blue button with its label, grey
 // while the advert may not be closed yet).
 //
-// Every text is a translation key of the world's localisation (AdvertCard::Keys), so the card speaks
+// A text wider than its row is drawn smaller so that it stays inside the panel. Every text is a
+// translation key of the world's localisation (AdvertCard::Keys), so the card speaks
 // the player's language. The layout is a pure function of the drawable size, so the window draws and
 // hit-tests the same rectangles and tests can check them: the panel keeps a portrait shape centred on
 // any window, and every piece lies inside it, apart from the others.

@@ -75,7 +75,6 @@ DeviceOrientation NextOrientation(DeviceOrientation current) {
   }
 }
 
-
 }  // namespace
 
 // Ties the world's render phase to the window's renderer; the window cuts it when it goes.
