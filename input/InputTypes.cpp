@@ -17,6 +17,7 @@
 #include "input/DragThresholdChange.h"
 #include "input/DropSelfOnDrop.h"
 #include "input/EventSystemsImageExpanderProvider.h"
+#include "input/GlideHomeOnMiss.h"
 #include "input/HorizontalSwipeObject.h"
 #include "input/MoveOnDrop.h"
 #include "input/PointerRectTransform.h"
@@ -111,6 +112,7 @@ void RegisterInputTypes(Engine::Registry& registry) {
       .Field("_setLastSiblingOnDrag", &::DragHoverObject::_setLastSiblingOnDrag)
       .Field("_hoverDuration", &::DragHoverObject::_hoverDuration)
       .Field("_returnOnRelease", &::DragHoverObject::_returnOnRelease);
+  registry.Component<GlideHomeOnMiss>("GlideHomeOnMiss").Field("_duration", &GlideHomeOnMiss::_duration);
   registry.Component<TargetHighlight>("TargetHighlight")
       .Field("_target", &TargetHighlight::_target)
       .Field("_dragObjects", &TargetHighlight::_dragObjects)

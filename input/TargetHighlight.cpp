@@ -8,7 +8,8 @@
 
 namespace Vexalo {
 
-void TargetHighlight::Configure(Engine::Ref<DragDropTarget> target, std::vector<Engine::Ref<DragDropObject>> dragObjects,
+void TargetHighlight::Configure(Engine::Ref<DragDropTarget> target,
+                                std::vector<Engine::Ref<DragDropObject>> dragObjects,
                                 std::vector<Engine::Ref<DragHoverObject>> hoverObjects,
                                 Engine::Ref<Engine::SceneNode> highlight, Engine::Ref<Engine::SceneNode> progress,
                                 Engine::Ref<Engine::Image> progressFill) {

@@ -77,9 +77,9 @@ TEST(TargetHighlight, AHoldFillsItsBarOverTheHoverTimeAndEmptiesWhenThePictureLe
   Engine::SceneNode& fillNode = level.Node("Fill", {0, 0}, {200, 20}, &bar);
   auto& fill = fillNode.AddComponent<Engine::Image>();
   auto& bee = level.Add<DragHoverObject>(level.Picture("Bee", {0, 0}), {{"_fullScreenParent", "Canvas/Full"},
-                                                                         {"_rectTransform", "Canvas/Full/Bee"},
-                                                                         {"_target", "Canvas/Full/Flower"},
-                                                                         {"_hoverDuration", 1.0}});
+                                                                        {"_rectTransform", "Canvas/Full/Bee"},
+                                                                        {"_target", "Canvas/Full/Flower"},
+                                                                        {"_hoverDuration", 1.0}});
   level.Add<Vexalo::TargetHighlight>(place, {{"_target", "Canvas/Full/Flower"},
                                              {"_hoverObjects", json::array({"Canvas/Full/Bee"})},
                                              {"_highlight", "Canvas/Full/Flower/Glow"},

@@ -70,13 +70,17 @@ TEST(AdvertCard, TextsAreTranslatedAndFollowTheAdvertsState) {
     AdvertCard::Texts Expected;
   };
   for (const Case& c : {
-           Case{"interstitial running", Advert(AdvertKind::Interstitial, 3.2, false, false),
+           Case{"interstitial running",
+                Advert(AdvertKind::Interstitial, 3.2, false, false),
                 {"Anuncio", "El anuncio termina en", "4", "", "Cerrar", 0.36f, false}},
-           Case{"interstitial ended", Advert(AdvertKind::Interstitial, 0.0, true, true),
+           Case{"interstitial ended",
+                Advert(AdvertKind::Interstitial, 0.0, true, true),
                 {"Anuncio", "", "", "", "Cerrar", 1.0f, true}},
-           Case{"rewarded running", Advert(AdvertKind::RewardedVideo, 5.0, false, true),
+           Case{"rewarded running",
+                Advert(AdvertKind::RewardedVideo, 5.0, false, true),
                 {"Vídeo con recompensa", "El anuncio termina en", "5", "", "Cerrar", 0.0f, true}},
-           Case{"rewarded watched", Advert(AdvertKind::RewardedVideo, 0.0, true, true),
+           Case{"rewarded watched",
+                Advert(AdvertKind::RewardedVideo, 0.0, true, true),
                 {"Vídeo con recompensa", "", "", "Recompensa obtenida", "Cerrar", 1.0f, true}},
        }) {
     SCOPED_TRACE(c.Name);
