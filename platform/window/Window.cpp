@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/ShakeBurst.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
@@ -240,9 +241,7 @@ bool Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
   if (_shakeFrames > 0 && _input != nullptr) {
-    const int frame = 11 - _shakeFrames--;
-    _input->SetAcceleration(frame < 10 ? Vector3{frame % 2 == 0 ? 3.0f : -3.0f, -1.0f, 0.0f}
-                                       : Vector3{0.0f, -1.0f, 0.0f});
+    _input->SetAcceleration(ShakeBurst::Reading(ShakeBurst::Frames - _shakeFrames--));
   }
   return _open;
 }
@@ -368,7 +367,7 @@ void Window::HandleKey(const SDL_Event& event) {
       return;
     }
     if (sym == SDLK_s) {
-      if (down) _shakeFrames = 11;
+      if (down) _shakeFrames = ShakeBurst::Frames;
       return;
     }
     if (sym == SDLK_o) {
