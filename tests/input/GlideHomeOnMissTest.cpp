@@ -45,10 +45,10 @@ TEST(GlideHomeOnMiss, AMissSlidesHomeEasedAndEndsExactlyThereWithItsPlaceAmongSi
   scene.level.World.RunFor(0.1);
   const Vector2 halfway = scene.At();
   EXPECT_GT(halfway.Magnitude(), 1.0f) << "not home yet";
-  EXPECT_LT(halfway.Magnitude(), 0.5f * Vector2(400, -600).Magnitude())
-      << "eased: more than half the way in half the time";
+  const Vector2 released{400, -600};
+  EXPECT_LT(halfway.Magnitude(), 0.5f * released.Magnitude()) << "eased: more than half the way in half the time";
   scene.level.World.RunFor(0.15);
-  EXPECT_EQ(scene.At(), Vector2(0, 0));
+  EXPECT_EQ(scene.At(), Vector2{});
   EXPECT_EQ(scene.Picture->SiblingIndex(), sibling);
 }
 
@@ -73,7 +73,7 @@ TEST(GlideHomeOnMiss, PickingThePictureUpAgainStopsTheSlide) {
 TEST(GlideHomeOnMiss, WithoutADurationThePictureIsHomeInTheFrameOfTheMiss) {
   GlideLevel scene(0.0f);
   scene.DropAt({400, -600});
-  EXPECT_EQ(scene.At(), Vector2(0, 0));
+  EXPECT_EQ(scene.At(), Vector2{});
 }
 
 }  // namespace
