@@ -128,4 +128,34 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
   Throw(EEXIST, "find a free name to move aside", file);
 }
 
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view content, std::string_view tag) {
+  for (int attempt = 1; attempt <= 1000; ++attempt) {
+    const std::filesystem::path target =
+        attempt == 1 ? fmt::format("{}.{}", file.string(), tag) : fmt::format("{}.{}-{}", file.string(), tag, attempt);
+    if (::link(file.c_str(), target.c_str()) == 0) {
+      SyncFolder(target);
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK) Throw(errno, "keep a copy of", file);
+    // No hard links here: a copy under a name that is surely free (O_EXCL never replaces a file).
+    Descriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.Get() < 0) {
+      if (errno == EEXIST) continue;
+      Throw(errno, "create", target);
+    }
+    try {
+      WriteAll(fd.Get(), content, target);
+      if (::fsync(fd.Get()) != 0) Throw(errno, "sync", target);
+      if (::close(fd.Release()) != 0) Throw(errno, "close", target);
+    } catch (...) {
+      ::unlink(target.c_str());
+      throw;
+    }
+    SyncFolder(target);
+    return target;
+  }
+  Throw(EEXIST, "find a free name to keep a copy of", file);
+}
+
 }  // namespace Engine
