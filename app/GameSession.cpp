@@ -143,14 +143,13 @@ Engine::SceneNode* GameSession::FindNode(std::string_view path) const {
 
 LevelManager* GameSession::Levels() const { return _levels.Get(); }
 
-int GameSession::Finish(int exitCode, std::FILE* err, bool failRun) {
+int GameSession::Finish(int exitCode, bool failRun) {
   Engine::PreferenceStore& store = _persistence->Store();
   if (store.Flush() && !store.HasUnsavedChanges()) return exitCode;
-  const std::string message = fmt::format(
+  // One line, through the log (which also reaches the console), so the player reads it once.
+  Engine::Log::Error(
       "the game could not save to {}: the changes of this run are lost (is the folder read-only or the disk full?)",
       _persistence->Folder().Path().string());
-  Engine::Log::Error("{}", message);
-  fmt::print(err, "vexalo: {}\n", message);
   return exitCode == 0 && failRun ? 1 : exitCode;
 }
 

@@ -33,7 +33,6 @@
 #include "platform/scene/World.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -121,10 +120,11 @@ class GameSession {
   const Vexalo::Persistence& Persistence() const { return *_persistence; }
 
   /// Ends a run: writes the preferences still pending and returns `exitCode`. When some of the run's
-  /// changes cannot be saved (a read-only or full data folder), says so once, in the error log and
-  /// on `err`, and returns 1 instead of 0 when `failRun` (scripted and headless runs, whose callers
-  /// go by the exit status); a player's windowed run keeps its status and gets the message.
-  int Finish(int exitCode, std::FILE* err, bool failRun = true);
+  /// changes cannot be saved (a read-only or full data folder), says so in one error-log line (the
+  /// log reaches the console too) and returns 1 instead of 0 when `failRun` (scripted and headless
+  /// runs, whose callers go by the exit status); a player's windowed run keeps its status and gets
+  /// the message.
+  int Finish(int exitCode, bool failRun = true);
 
   /// A node by path from the scene's top level ("Canvas/GameScreen/LevelCounter"), active or not.
   /// A path whose first name is "Level" starts at the level on screen, whatever its template's root
