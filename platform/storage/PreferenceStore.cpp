@@ -243,6 +243,9 @@ void PreferenceStore::KeepOriginal(const std::string& text, const std::vector<st
   try {
     const std::filesystem::path aside = KeepAside(_file, text, "unreadable-" + Timestamp());
     Log::Error("preferences: the file as it was is kept as {}", aside.string());
+    // The next write leaves the dropped values out, even in a run that changes nothing: else every
+    // later launch would drop them again and keep one more copy.
+    _dirty = true;
   } catch (const std::system_error& error) {
     // Without a copy, rewriting the file would lose the dropped values for good: leave it as it is.
     _writable = false;

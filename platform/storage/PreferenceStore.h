@@ -23,7 +23,8 @@
 // empty and does not write the file in this run, so the unreadable file stays as it was.
 // A file that is such an object but holds some values that cannot be used (an "int" beyond 32 bits,
 // an unknown type, ...) keeps every usable value: only the bad keys are dropped, each named in the
-// log, and the original file is still copied aside as above so nothing of it is lost.
+// log, and the original file is still copied aside as above so nothing of it is lost; the next
+// write (at the latest when the store closes) leaves the dropped keys out.
 //
 // Writing: Set* change the values in memory; Flush writes the whole file durably (write to a
 // temporary file, sync, rename over the old file, sync the folder) when something changed since the
@@ -83,8 +84,7 @@ class PreferenceStore {
   /// The values in the text of a preference file, dropping values that cannot be used: each dropped
   /// key goes to `dropped` with the reason. Nothing, with `error` set, when the text is not a
   /// preference file at all.
-  static std::optional<Values> Parse(std::string_view text, std::string& error,
-                                     std::vector<std::string>& dropped);
+  static std::optional<Values> Parse(std::string_view text, std::string& error, std::vector<std::string>& dropped);
 
   /// Opens the store kept in `file`, reading it now (see the top of this file).
   explicit PreferenceStore(std::filesystem::path file);

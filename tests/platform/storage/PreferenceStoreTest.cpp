@@ -14,11 +14,12 @@
 using Engine::LogCapture;
 using Engine::PreferenceStore;
 using Engine::Testing::FileStamp;
-using Engine::Testing::StampOf;
 using Engine::Testing::ReadBytes;
+using Engine::Testing::StampOf;
 using Engine::Testing::TempFolder;
 using Engine::Testing::WriteBytes;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 namespace {
@@ -178,14 +179,10 @@ TEST(PreferenceStore, AnUnreadableFileIsMovedAsideNamedInTheLogAndTheStoreStarts
 
 TEST(PreferenceStore, AValueThatCannotBeUsedIsDroppedAloneAndTheFileAsItWasIsKept) {
   const std::pair<const char*, std::string> cases[] = {
-      {"an integer beyond 32 bits", R"({"int":3000000000})"},
-      {"an integer below 32 bits", R"({"int":-2147483649})"},
-      {"a float beyond 32 bits", R"({"float":1e39})"},
-      {"a float text that is no number", R"({"float":"1.5x"})"},
-      {"two types in one value", R"({"int":1,"text":"x"})"},
-      {"an unknown type", R"({"double":1})"},
-      {"a text that is a number", R"({"text":5})"},
-      {"no object", "17"},
+      {"an integer beyond 32 bits", R"({"int":3000000000})"}, {"an integer below 32 bits", R"({"int":-2147483649})"},
+      {"a float beyond 32 bits", R"({"float":1e39})"},        {"a float text that is no number", R"({"float":"1.5x"})"},
+      {"two types in one value", R"({"int":1,"text":"x"})"},  {"an unknown type", R"({"double":1})"},
+      {"a text that is a number", R"({"text":5})"},           {"no object", "17"},
   };
   for (const auto& [name, bad] : cases) {
     TempFolder folder;
@@ -218,6 +215,19 @@ TEST(PreferenceStore, AValueThatCannotBeUsedIsDroppedAloneAndTheFileAsItWasIsKep
     EXPECT_EQ(reopened.GetInt("Level"), 13) << name;
     EXPECT_EQ(reopened.GetString("Location"), "forest") << name;
   }
+}
+
+TEST(PreferenceStore, AValueDroppedIsCopiedAsideOnceNotAtEveryLaunch) {
+  TempFolder folder;
+  const auto file = folder / "preferences.json";
+  WriteBytes(
+      file, R"({"format":"vexalo-preferences","version":1,"values":{"Level":{"int":12},"Broken":{"int":3000000000}}})");
+  { const PreferenceStore store(file); }  // a run that changes nothing
+  LogCapture log;
+  const PreferenceStore again(file);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+  EXPECT_EQ(again.GetInt("Level"), 12);
+  EXPECT_THAT(OtherFiles(folder.Path(), file), SizeIs(1));
 }
 
 TEST(PreferenceStore, ABatchWritesItsChangesOnceAtItsOutermostEnd) {
