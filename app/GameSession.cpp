@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/LocalClock.h"
+#include "platform/scene/Log.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Localization.h"
 
@@ -98,9 +99,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   _loading = _world->Root().GetComponentInChildren<LoadingSequence>(Engine::Search::IncludeInactive);
 }
 
-GameSession::~GameSession() {
-  _world.reset();  // components let go of the hub, the panel stack and Saves while Saves is attached
-}
+GameSession::~GameSession() = default;
 
 void GameSession::Frame() { Frame(_frameTime); }
 
@@ -146,5 +145,15 @@ Engine::SceneNode* GameSession::FindNode(std::string_view path) const {
 }
 
 LevelManager* GameSession::Levels() const { return _levels.Get(); }
+
+int GameSession::Finish(int exitCode, bool failRun) {
+  Engine::PreferenceStore& store = _persistence->Store();
+  if (store.Flush() && !store.HasUnsavedChanges()) return exitCode;
+  // One line, through the log (which also reaches the console), so the player reads it once.
+  Engine::Log::Error(
+      "the game could not save to {}: the changes of this run are lost (is the folder read-only or the disk full?)",
+      _persistence->Folder().Path().string());
+  return exitCode == 0 && failRun ? 1 : exitCode;
+}
 
 }  // namespace Vexalo::App

@@ -126,6 +126,13 @@ class GameSession {
   Engine::ContentLibrary& Content() { return *_library; }
   const Vexalo::Persistence& Persistence() const { return *_persistence; }
 
+  /// Ends a run: writes the preferences still pending and returns `exitCode`. When some of the run's
+  /// changes cannot be saved (a read-only or full data folder), says so in one error-log line (the
+  /// log reaches the console too) and returns 1 instead of 0 when `failRun` (scripted and headless
+  /// runs, whose callers go by the exit status); a player's windowed run keeps its status and gets
+  /// the message.
+  int Finish(int exitCode, bool failRun = true);
+
   /// A node by path from the scene's top level ("Canvas/GameScreen/LevelCounter"), active or not.
   /// A path whose first name is "Level" starts at the level on screen, whatever its template's root
   /// is called. Null when nothing matches.
@@ -134,7 +141,7 @@ class GameSession {
   LevelManager* Levels() const;
 
  private:
-  std::unique_ptr<Vexalo::Persistence> _persistence;  // first: outlives the world
+  std::unique_ptr<Vexalo::Persistence> _persistence;  // the saved data the world's components read
   Engine::Registry _registry;
   std::unique_ptr<Engine::ContentLibrary> _library;
   std::unique_ptr<Engine::World> _world;

@@ -31,12 +31,6 @@ using Modules::UI::UI;
 
 namespace {
 
-// Raises a hub event when a hub is registered.
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-
 const GameSettings* Settings() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) Engine::Log::Error("Game settings are not set");
@@ -64,6 +58,16 @@ void Grant(std::int32_t amount) {
   const std::int64_t total = std::int64_t{Balance()} + amount;
   Saves::SoftCurrency().SetValue(
       static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
+}
+
+bool TrySkipLevel(const LevelInfoPtr& info, std::int32_t cost) {
+  if (!info) return false;
+  const auto batch = Saves::Batch();
+  if (!TrySpend(cost)) return false;
+  info->SkipLevel = true;
+  RaiseOnHub(&GameEvents::OnSkipLevel, info);
+  RaiseOnHub(&GameEvents::OnLevelWin);
+  return true;
 }
 
 }  // namespace Coins
@@ -94,14 +98,7 @@ void BackButton::OnClick() {
 void CoinsCounter::OnEnable() {
   auto& balance = Saves::SoftCurrency();
   Refresh(balance.Value());
-  balance.OnChanged.Add(this, &CoinsCounter::Refresh);
-  _subscribed = true;
-}
-
-void CoinsCounter::OnDisable() {
-  if (!_subscribed) return;
-  _subscribed = false;
-  if (Saves::IsAttached()) Saves::SoftCurrency().OnChanged.Remove(this, &CoinsCounter::Refresh);
+  Subscribe(balance.OnChanged, &CoinsCounter::Refresh);
 }
 
 void CoinsCounter::Refresh(std::int32_t balance) {
@@ -113,20 +110,10 @@ void CoinsCounter::Refresh(std::int32_t balance) {
 void GameScreenComponent::Start() {
   GameEvents* hub = GameEvents::Instance();
   if (hub == nullptr) return;
-  hub->OnTipButton.Add(this, &GameScreenComponent::ShowTips);
-  hub->OnTipFree.Add(this, &GameScreenComponent::ShowTipFree);
-  hub->OnRestartLevelButton.Add(this, &GameScreenComponent::RestartLevel);
-  hub->OnSkipLevelButton.Add(this, &GameScreenComponent::SkipLevel);
-  _subscribed = true;
-}
-
-void GameScreenComponent::OnDestroy() {
-  GameEvents* hub = GameEvents::Instance();
-  if (hub == nullptr || !_subscribed) return;
-  hub->OnTipButton.Remove(this, &GameScreenComponent::ShowTips);
-  hub->OnTipFree.Remove(this, &GameScreenComponent::ShowTipFree);
-  hub->OnRestartLevelButton.Remove(this, &GameScreenComponent::RestartLevel);
-  hub->OnSkipLevelButton.Remove(this, &GameScreenComponent::SkipLevel);
+  SubscribeUntilDestroyed(hub->OnTipButton, &GameScreenComponent::ShowTips);
+  SubscribeUntilDestroyed(hub->OnTipFree, &GameScreenComponent::ShowTipFree);
+  SubscribeUntilDestroyed(hub->OnRestartLevelButton, &GameScreenComponent::RestartLevel);
+  SubscribeUntilDestroyed(hub->OnSkipLevelButton, &GameScreenComponent::SkipLevel);
 }
 
 void GameScreenComponent::SetData(const Modules::UI::IDataProvider& data) {
@@ -148,6 +135,7 @@ void GameScreenComponent::ShowTips() {
     CreateTipsPanel();  // every tip is revealed: shown again free of charge
     return;
   }
+  const auto batch = Saves::Batch();
   if (!Coins::TrySpend(settings->TipCost())) {
     CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestionKey, FreeTipQuestion);
     return;
@@ -180,6 +168,7 @@ void GameScreenComponent::ShowTipAction() {
 void GameScreenComponent::RestartLevel() {
   const GameSettings* settings = Settings();
   if (settings == nullptr) return;
+  const auto batch = Saves::Batch();
   if (Coins::TrySpend(settings->RestartCost()))
     RaiseOnHub(&GameEvents::OnRestartLevel);
   else
@@ -200,12 +189,7 @@ void GameScreenComponent::SkipLevel() {
   }
 }
 
-void GameScreenComponent::SkipLevelAction() {
-  if (!_levelInfo) return;
-  _levelInfo->SkipLevel = true;
-  RaiseOnHub(&GameEvents::OnSkipLevel, _levelInfo);
-  RaiseOnHub(&GameEvents::OnLevelWin);
-}
+void GameScreenComponent::SkipLevelAction() { Coins::TrySkipLevel(_levelInfo, 0); }
 
 void GameScreenComponent::CreateTipsPanel() const {
   UI* ui = UI::Instance();

@@ -45,7 +45,6 @@ class GameScreenComponent final : public Engine::Component, public Modules::UI::
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void ShowTips();
@@ -67,7 +66,6 @@ class GameScreenComponent final : public Engine::Component, public Modules::UI::
 
   LevelInfoPtr _levelInfo;
   std::int32_t _hintCount = -1;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

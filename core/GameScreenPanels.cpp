@@ -23,11 +23,6 @@
 namespace Vexalo {
 namespace {
 
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-
 // Asks for a rewarded video; without an advertising adapter nothing happens (as when no video is
 // available).
 void ShowRewardedVideo(std::function<void()> reward, AdPlacement placement) {
@@ -115,11 +110,7 @@ void SkipLevelComponent::SkipButton() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (!_levelInfo || settings == nullptr) {
     Engine::Log::Error("Skip level: no level to skip");
-  } else if (Coins::TrySpend(settings->SkipLevelCost())) {
-    _levelInfo->SkipLevel = true;
-    RaiseOnHub(&GameEvents::OnSkipLevel, _levelInfo);
-    RaiseOnHub(&GameEvents::OnLevelWin);
-  } else {
+  } else if (!Coins::TrySkipLevel(_levelInfo, settings->SkipLevelCost())) {
     RaiseOnHub(&GameEvents::OnNeedMoreCoins);
   }
   ClosePanel();

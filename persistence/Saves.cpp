@@ -62,8 +62,6 @@ void Saves::Detach() {
   binding.Store = nullptr;
 }
 
-bool Saves::IsAttached() { return TheBinding().Store != nullptr; }
-
 Saves::Registry& Saves::Get() {
   Binding& binding = TheBinding();
   if (!binding.Wrappers) {
@@ -84,6 +82,8 @@ PrefsString& Saves::ApplicationVersion() { return Get().ApplicationVersion; }
 PrefsInt& Saves::ForceRewardedAds() { return Get().ForceRewardedAds; }
 PrefsInt& Saves::Hammer() { return Get().Hammer; }
 PrefsString& Saves::Location() { return Get().Location; }
+
+Engine::PreferenceStore::Batch Saves::Batch() { return Engine::PreferenceStore::Batch(Get().Store); }
 
 bool Saves::IsFirstApplicationStart() {
   Engine::PreferenceStore& store = Get().Store;

@@ -36,9 +36,6 @@ class Saves {
   static void Attach(Engine::PreferenceStore& store);
   /// Drops the wrappers and unbinds the registry.
   static void Detach();
-  /// True between Attach and Detach. Code that lets go of its subscriptions when it is destroyed
-  /// asks first: a detached registry has dropped every listener already.
-  static bool IsAttached();
 
   /// 1 once the player has accepted the privacy policy; 0 when absent.
   static Modules::Saves::PrefsInt& PrivacyPolicy();
@@ -67,6 +64,12 @@ class Saves {
   /// to 1 (without a flush of its own: the next flush writes it, at the latest when the store
   /// closes) and returns true; afterwards, and in later runs, false.
   static bool IsFirstApplicationStart();
+
+  /// Opens a batch on the attached store: every change until it ends reaches the file in one durable
+  /// write, so a crash keeps all of one player action or none of it. Keep it for the whole action:
+  ///
+  ///   const auto batch = Saves::Batch();
+  [[nodiscard]] static Engine::PreferenceStore::Batch Batch();
 
  private:
   struct Registry;

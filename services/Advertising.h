@@ -23,6 +23,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/LocalClock.h"
+#include "platform/scene/SingleInstance.h"
 #include "platform/services/AdMediation.h"
 #include "services/CallbackTypes.h"
 
@@ -85,7 +86,7 @@ class Advertising final : public Engine::Component {
   /// The service's report on its set-up, in the log.
   void ValidateIntegration();
   /// The application was paused (true) or resumed: passed on to the service.
-  void OnApplicationPause(bool paused);
+  void OnApplicationPause(bool paused) override;
 
   /// Raised when the reward of a rewarded video is handled.
   Engine::Event<> RewardedVideoAdReward;
@@ -121,7 +122,7 @@ class Advertising final : public Engine::Component {
   void Handle(CallbackTypes value);
   void RewardedClosed();
 
-  static inline Engine::Ref<Advertising> _instance;
+  static inline Engine::SingleInstance<Advertising> _instance;
 
   // Editor-set.
   std::string _appKeyIos;  // kept for the iOS build; not read here

@@ -749,16 +749,29 @@ void Renderer::FillRect(const PixelRect& rect, Color color) {
   SDL_RenderFillRect(_impl->Target, &area);
 }
 
-void Renderer::DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color, float maxWidth) {
+void Renderer::FillRoundedRect(const PixelRect& rect, int radius, Color color) {
+  if (rect.Width <= 0 || rect.Height <= 0) return;
+  SDL_Texture* shape = _impl->ShapeTexture(SpriteShape::RoundedRectangle, rect.Width, rect.Height,
+                                           std::clamp(radius, 0, std::min(rect.Width, rect.Height) / 2));
+  if (shape == nullptr) return FillRect(rect, color);
+  const SDL_Color c = ToSdl(color);
+  SDL_SetTextureColorMod(shape, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(shape, c.a);
+  const SDL_Rect area{rect.X, rect.Y, rect.Width, rect.Height};
+  SDL_RenderCopy(_impl->Target, shape, nullptr, &area);
+  SDL_SetTextureColorMod(shape, 255, 255, 255);
+  SDL_SetTextureAlphaMod(shape, 255);
+}
+
+int Renderer::TextWidth(std::string_view utf8, int pixelSize) {
+  if (pixelSize < 1) return 0;
+  const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));
+  return text != nullptr ? text->Width : 0;
+}
+
+void Renderer::DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color) {
   if (pixelSize < 1) return;
-  pixelSize = std::min(pixelSize, 512);
-  const auto* text = _impl->TextTexture(std::string(utf8), pixelSize);
-  if (text != nullptr && maxWidth > 0.0f && static_cast<float>(text->Width) > maxWidth) {
-    // Rendered again at the size that fits, so the smaller line stays sharp.
-    const auto fitting = static_cast<int>(static_cast<float>(pixelSize) * maxWidth / static_cast<float>(text->Width));
-    if (fitting < 1) return;
-    text = _impl->TextTexture(std::string(utf8), fitting);
-  }
+  const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));
   if (text == nullptr) return;
   const SDL_Color c = ToSdl(color);
   SDL_SetTextureColorMod(text->Texture, c.r, c.g, c.b);

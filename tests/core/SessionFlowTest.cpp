@@ -1,9 +1,11 @@
 // The road of a level through the hub, the level manager and the panel stack.
 #include "tests/core/GameTestScene.h"
 
+#include "core/LoadingSequence.h"
 #include "core/NextLevelButton.h"
 #include "core/NoMoreLevelsOkButton.h"
 #include "core/RestartLevel.h"
+#include "core/StartUpSteps.h"
 #include "platform/scene/Log.h"
 
 #include <gmock/gmock.h>
@@ -34,9 +36,10 @@ TEST(SessionFlow, AWonLevelIsCountedOnceBeforeTheWinPanelOpens) {
   GameTestScene game;
   game.Hub->OnPlayLevel.Raise();
   int levelWhenWinPanelOpened = -1;
-  game.Stack->OnPanelChanged.Add([&](int id) {
+  Engine::Connections kept;
+  kept.push_back(game.Stack->OnPanelChanged.Add([&](int id) {
     if (id == static_cast<int>(PanelId::LevelWin)) levelWhenWinPanelOpened = Saves::LevelComplete().Value();
-  });
+  }));
   game.Hub->OnLevelWin.Raise();
   EXPECT_EQ(Saves::LevelComplete().Value(), 1);
   EXPECT_EQ(levelWhenWinPanelOpened, 1);
@@ -49,7 +52,8 @@ TEST(SessionFlow, ASkippedLevelIsCountedAndTheNextLoadsAtOnceWithoutTheWinPanel)
   game.Hub->OnPlayLevel.Raise();
   game.Manager->CurrentLevelInfo()->SkipLevel = true;
   std::vector<int> opened;
-  game.Stack->OnPanelChanged.Add([&](int id) { opened.push_back(id); });
+  Engine::Connections kept;
+  kept.push_back(game.Stack->OnPanelChanged.Add([&](int id) { opened.push_back(id); }));
   game.Hub->OnLevelWin.Raise();
   EXPECT_EQ(Saves::LevelComplete().Value(), 1);
   EXPECT_THAT(opened, ::testing::ElementsAre(static_cast<int>(PanelId::GameScreen)));
@@ -73,7 +77,8 @@ TEST(SessionFlow, MainMenuOpensBeforeTheLevelIsDestroyed) {
   GameTestScene game;
   game.Hub->OnPlayLevel.Raise();
   PanelId panelWhenDestroyed = PanelId::Loading;
-  game.Hub->OnDestroyLevel.Add([&] { panelWhenDestroyed = game.Stack->CurrentPanelId(); });
+  Engine::Connections kept;
+  kept.push_back(game.Hub->OnDestroyLevel.Add([&] { panelWhenDestroyed = game.Stack->CurrentPanelId(); }));
   game.Hub->OnMainMenu.Raise();
   EXPECT_EQ(panelWhenDestroyed, PanelId::MainMenu);
   EXPECT_EQ(game.LiveLevelInstances(), 0);
@@ -86,7 +91,8 @@ TEST(SessionFlow, AnExhaustedOrNegativeNumberShowsTheNoMoreLevelsPanel) {
     GameTestScene game;
     Saves::LevelComplete().SetValue(stored);
     int starts = 0;
-    game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; });
+    Engine::Connections kept;
+    kept.push_back(game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; }));
     game.Hub->OnPlayLevel.Raise();
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(game.ActivePanels(PanelId::NoMoreLevels), 1);
@@ -113,7 +119,8 @@ TEST(SessionFlow, ALevelWithoutATemplateLogsAndRaisesNothing) {
   game.Manager->SetLevels({std::make_shared<Level>("forest_01", nullptr, Engine::LocalizedText{"q"})});
   Engine::LogCapture log;
   int starts = 0;
-  game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; });
+  Engine::Connections kept;
+  kept.push_back(game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; }));
   game.Hub->OnPlayLevel.Raise();
   EXPECT_THAT(log.Errors(), ::testing::ElementsAre("forest_01 missing level prefab"));
   EXPECT_EQ(starts, 0);
@@ -150,4 +157,36 @@ TEST(SessionFlow, ASecondHubRemovesItsOwnNode) {
   game.World.Frames(1);
   EXPECT_EQ(game.World.Find("SecondHub"), nullptr);
   EXPECT_EQ(GameEvents::Instance(), game.Hub);
+}
+
+TEST(SessionFlow, TheFirstLaunchLeavesTheLoadingPanelForTheFirstLevelOrWhenItFailsForTheMainMenu) {
+  struct Case {
+    const char* Name;
+    bool Broken;
+    PanelId Expected;
+    std::vector<std::string> Errors;
+  };
+  const std::vector<Case> cases = {
+      {"a level that loads", false, PanelId::GameScreen, {}},
+      {"a level without a template",
+       true,
+       PanelId::MainMenu,
+       {"forest_01 missing level prefab",
+        "StartGameFromLoading: the first level did not start; opening the main menu"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GameTestScene game;
+    if (c.Broken) game.Manager->SetLevels({std::make_shared<Level>("forest_01", nullptr, Engine::LocalizedText{"q"})});
+    game.Stack->Open(PanelId::Loading);
+    Engine::LogCapture log;
+    auto startUp = game.World.CreateDetached("StartUp");
+    std::vector<std::unique_ptr<ISequence>> steps;
+    steps.push_back(std::make_unique<StartGameFromLoading>());
+    startUp->AddComponent<LoadingSequence>().Configure(std::move(steps));
+    game.World.Attach(std::move(startUp));
+    game.World.Frames(3);
+    EXPECT_EQ(game.Stack->CurrentPanelId(), c.Expected);
+    EXPECT_EQ(log.Errors(), c.Errors);
+  }
 }

@@ -199,7 +199,7 @@ TEST_F(EventSystemTest, LandscapeTouchesMapIntoTheCentredPlayArea) {
 
   int clicks = 0;
   SceneNode& node = Box("Button", 670, -400);
-  node.AddComponent<Button>().OnClick.Add([&] { ++clicks; });
+  const Connection clicked = node.AddComponent<Button>().OnClick.Add([&] { ++clicks; });
   driver.Tap({862.5f - 50 * pixelsPerUnit, 350 - 400 * pixelsPerUnit});
   EXPECT_EQ(clicks, 1);
   driver.Tap({862.5f + 50 * pixelsPerUnit, 350 - 400 * pixelsPerUnit});  // the same height, in the margin
@@ -241,7 +241,8 @@ TEST_F(EventSystemTest, ButtonsAreClickedThroughTheEventSystem) {
   SceneNode& node = Box("Button", 0, 0);
   int clicks = 0;
   Button& button = node.AddComponent<Button>();
-  button.OnClick.Add([&] { ++clicks; });
+  Engine::Connections kept;
+  kept.push_back(button.OnClick.Add([&] { ++clicks; }));
   driver.TapNode(node);
   EXPECT_EQ(clicks, 1);
   button.SetInteractable(false);
