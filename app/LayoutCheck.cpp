@@ -10,11 +10,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace Vexalo::App {
 namespace {
@@ -44,9 +44,10 @@ class ScratchFolder {
 
 }  // namespace
 
-int RunLayoutCheck(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out,
-                   std::FILE* err) {
-  const auto [width, height] = *options.CheckLayout;
+int RunLayoutCheck(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err) {
+  // Plain copies: lambdas below capture them (clang 14 cannot capture structured bindings).
+  const int width = options.CheckLayout->first;
+  const int height = options.CheckLayout->second;
   const ScratchFolder data;
   Options run = options;
   run.DataDir = data.Path();
@@ -98,9 +99,9 @@ int RunLayoutCheck(const Options& options, const std::filesystem::path& contentF
   Saves::LevelComplete().SetValue(0);
   levels->LoadLevel();
   ui->Open(PanelId::GameScreen);
-  for (const auto& [id, name] : {std::pair{PanelId::Tips, "tips"}, std::pair{PanelId::SkipLevel, "skip level"},
-                                 std::pair{PanelId::NeedMoreCoins, "need more coins"},
-                                 std::pair{PanelId::OutOfCoins, "out of coins"}}) {
+  for (const auto& [id, name] :
+       {std::pair{PanelId::Tips, "tips"}, std::pair{PanelId::SkipLevel, "skip level"},
+        std::pair{PanelId::NeedMoreCoins, "need more coins"}, std::pair{PanelId::OutOfCoins, "out of coins"}}) {
     ui->Open(id);
     check(fmt::format("level 1, {}", name));
     ui->Open(PanelId::GameScreen);
