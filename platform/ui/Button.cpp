@@ -15,4 +15,9 @@ bool Button::Click() {
   return true;
 }
 
+const Color& Button::TransitionTint() const {
+  if (!IsInteractable() || _dimmed) return _disabledColor;
+  return IsPressed() ? _pressedColor : _normalColor;
+}
+
 }  // namespace Engine

@@ -107,6 +107,19 @@ TEST_F(ButtonFixture, TintFollowsInteractability) {
   EXPECT_EQ(button.TransitionTint(), button.DisabledColor());
 }
 
+// Dimmed is a look: the disabled tint over a button that still clicks, and it outranks pressed.
+TEST_F(ButtonFixture, DimmedLooksDisabledButStillClicks) {
+  button.SetDimmed(true);
+  button.SetPressed(true);
+  EXPECT_EQ(button.TransitionTint(), button.DisabledColor());
+  EXPECT_TRUE(button.Click());
+  EXPECT_EQ(clicks, 1);
+  button.SetDimmed(false);
+  EXPECT_EQ(button.TransitionTint(), button.PressedColor());
+  button.SetPressed(false);
+  EXPECT_EQ(button.TransitionTint(), button.NormalColor());
+}
+
 TEST(Button, NotInTheSceneIsNotInteractable) {
   TestWorld world;
   auto detached = world.CreateDetached("Loose");
