@@ -14,6 +14,7 @@
 #include "platform/scene/World.h"
 #include "platform/services/Localization.h"
 #include "services/AdvertisingAdapter.h"
+#include "ui/PanelTransition.h"
 #include "ui/TextFormat.h"
 
 #include <fmt/format.h>
@@ -36,10 +37,9 @@ void ShowRewardedVideo(std::function<void()> reward, AdPlacement placement) {
     ads->ShowRewardedVideo(std::move(reward), placement);
 }
 
-// Destroys a pop-up's node unless it is already on its way out.
-void ClosePopUp(Engine::Component& popUp) {
-  if (!popUp.Node().IsDestroyPending()) popUp.GetWorld().Destroy(popUp.Node());
-}
+// Destroys a pop-up's node unless it is already on its way out, leaving the after-image of its
+// transition (if it has one) to fade.
+void ClosePopUp(Engine::Component& popUp) { Modules::UI::DestroyPopUp(popUp.Node()); }
 
 bool Closing(const Engine::Component& popUp) { return popUp.Node().IsDestroyPending(); }
 

@@ -7,6 +7,11 @@
 // It is a look only: the panel is active, laid out and takes touches from its first frame (the panel
 // stack's show and hide stay immediate), and its buttons are where they will rest at their centres
 // once the scale has settled.
+//
+// A pop-up that closes by destroying its node goes at once too; PlayOut, called just before, leaves
+// an after-image that fades and shrinks back over the same time: the pop-up's children move to a new
+// node beside it (a copy of its rectangle and its image) that takes no touches and removes itself
+// when the fade ends. Whatever looks for the pop-up finds it gone in the same frame as without it.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -22,6 +27,10 @@ class PanelTransition final : public Engine::Component {
   float Duration() const { return _duration; }
   /// True while the panel is still easing in.
   bool Running() const { return _elapsed < _duration; }
+
+  /// Leaves the after-image of a closing pop-up (above); returns its node, or null when there is
+  /// nothing to fade (no duration, no parent, inactive). Call it just before destroying the pop-up.
+  Engine::SceneNode* PlayOut();
 
   /// Sets the editor fields from code (scenes built by code and tests).
   void Configure(Engine::Ref<Engine::CanvasGroup> group, Engine::Ref<Engine::UiRect> scaled, float duration,
@@ -54,6 +63,36 @@ class PanelTransition final : public Engine::Component {
   float _startAlpha = 0.0f;
 
   Engine::Vector3 _restScale{1.0f, 1.0f, 1.0f};
+  float _elapsed = 0.0f;
+};
+
+/// Destroys a pop-up's node (unless it is already on its way out), leaving the after-image of its
+/// PanelTransition when it has one.
+void DestroyPopUp(Engine::SceneNode& popUp);
+
+/// The fading after-image PanelTransition::PlayOut leaves; it destroys its node once faded.
+class PanelAfterImage final : public Engine::Component {
+ public:
+  void Configure(Engine::Ref<Engine::CanvasGroup> group, Engine::Ref<Engine::UiRect> scaled, float duration,
+                 float endScale, float startAlpha) {
+    _canvasGroup = group;
+    _scaled = scaled;
+    _duration = duration;
+    _endScale = endScale;
+    _startAlpha = startAlpha;
+    if (_scaled) _startScale = _scaled->LocalScale();
+  }
+
+ protected:
+  void Update() override;
+
+ private:
+  Engine::Ref<Engine::CanvasGroup> _canvasGroup;
+  Engine::Ref<Engine::UiRect> _scaled;
+  float _duration = 0.0f;
+  float _endScale = 1.0f;
+  float _startAlpha = 1.0f;
+  Engine::Vector3 _startScale{1.0f, 1.0f, 1.0f};
   float _elapsed = 0.0f;
 };
 

@@ -3,6 +3,7 @@
 // the price labels and the coin counter.
 #include "core/CoinsCounter.h"
 #include "core/GameScreenComponent.h"
+#include "core/SkipLevelComponent.h"
 #include "persistence/Saves.h"
 #include "platform/ui/Button.h"
 #include "tests/core/GameScreenGame.h"
@@ -133,8 +134,13 @@ TEST(GameScreenSkip, AConfirmationPressedTwiceChargesAndSkipsOnce) {
   game.PlayLevel();
   game.Click(SkipButtonPath);
   const Engine::SceneNode* confirm = game.LastPopUp(PanelId::SkipLevel);
-  game.Click("Frame/SkipButton", confirm);
-  game.Click("Frame/SkipButton", confirm);  // same frame: the pop-up is closing
+  ASSERT_NE(confirm, nullptr);
+  auto* skip = confirm->GetComponent<SkipLevelComponent>();
+  ASSERT_NE(skip, nullptr);
+  // Its button's handler twice in one frame (the button itself has gone with the fading
+  // after-image by the second press): the pop-up is closing.
+  skip->SkipButton();
+  skip->SkipButton();
   game.Settle();
 
   EXPECT_EQ(game.Coins(), 140);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Engine::Testing;
 using namespace Modules::UI;
@@ -71,6 +73,37 @@ TEST(PanelTransition, StartsAgainOnEveryShowAndRestsWholeWhenHidden) {
   popUp.Root.SetActive(true);
   EXPECT_FLOAT_EQ(popUp.Group.Alpha(), 0.0f);
   EXPECT_TRUE(popUp.Transition.Running());
+}
+
+// A closing pop-up goes at once; its after-image keeps its window, takes no touches and fades away
+// on unscaled time, then removes itself.
+TEST(PanelTransition, AClosingPopUpGoesAtOnceAndItsAfterImageFadesAway) {
+  TestWorld world;
+  InstallUi(world);
+  PopUp popUp(world);
+  SceneNode& button = world.CreateNode("Button", &popUp.Window);
+  popUp.Root.SetActive(true);
+  world.RunFor(0.3);
+  world.GetTime().SetTimeScale(0.0f);
+  DestroyPopUp(popUp.Root);
+  DestroyPopUp(popUp.Root);  // a second close of the same frame leaves no second after-image
+  world.Frames(1);
+  EXPECT_EQ(world.Find("PopUp"), nullptr);
+  SceneNode* after = world.Find("PopUp closing");
+  ASSERT_NE(after, nullptr);
+  const auto children = world.Root().Children();
+  EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                          [](const SceneNode* node) { return node->Name() == "PopUp closing"; }),
+            1);
+  EXPECT_EQ(button.Parent(), &popUp.Window);
+  EXPECT_TRUE(popUp.Window.IsSelfOrDescendantOf(*after));
+  EXPECT_FALSE(CanvasGroup::EffectiveBlocksRaycasts(button));
+  EXPECT_FALSE(CanvasGroup::EffectiveInteractable(button));
+  const float alpha = CanvasGroup::EffectiveAlpha(button);
+  EXPECT_LT(alpha, 1.0f);
+  EXPECT_GT(alpha, 0.0f);
+  world.RunFor(0.3);
+  EXPECT_EQ(world.Find("PopUp closing"), nullptr);
 }
 
 TEST(FillPlaces, FillsNumberedPlacesAndLeavesEverythingElseAsWritten) {
