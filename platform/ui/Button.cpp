@@ -15,9 +15,10 @@ bool Button::Click() {
   return true;
 }
 
-const Color& Button::TransitionTint() const {
-  if (!IsInteractable() || _dimmed) return _disabledColor;
-  return IsPressed() ? _pressedColor : _normalColor;
+Color Button::TransitionTint() const {
+  if (!IsInteractable()) return _disabledColor;
+  const Color& rest = _dimmed ? _disabledColor : _normalColor;
+  return IsPressed() ? rest * _pressedColor : rest;
 }
 
 }  // namespace Engine

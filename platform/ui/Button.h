@@ -63,9 +63,10 @@ class Button : public Component {
   bool Dimmed() const { return _dimmed; }
   void SetDimmed(bool dimmed) { _dimmed = dimmed; }
 
-  /// The tint for the target graphic now: DisabledColor when not IsInteractable() or Dimmed(), else
-  /// PressedColor while IsPressed(), else NormalColor.
-  const Color& TransitionTint() const;
+  /// The tint for the target graphic now: DisabledColor when not IsInteractable(); else NormalColor,
+  /// or DisabledColor when Dimmed(), darkened by PressedColor while IsPressed() (a dimmed button
+  /// still shows its press).
+  Color TransitionTint() const;
 
  protected:
   void OnDisable() override { _pressed = false; }

@@ -119,10 +119,10 @@ TEST_F(RenderFixture, AButtonTintsItsGraphicByItsState) {
   EXPECT_TRUE(Near(Draw(25, 50), {128, 128, 128, 255}));
   EXPECT_TRUE(Near(Draw(75, 50), {255, 255, 255, 255}));
   button.SetDimmed(true);
-  EXPECT_TRUE(Near(Draw(25, 50), {64, 64, 64, 255}));
+  EXPECT_TRUE(Near(Draw(25, 50), {32, 32, 32, 255}));
   button.SetTargetGraphic(&other);
   EXPECT_TRUE(Near(Draw(25, 50), {255, 255, 255, 255})) << "no longer the button's graphic";
-  EXPECT_TRUE(Near(Draw(75, 50), {64, 64, 64, 255})) << "its target, on another node";
+  EXPECT_TRUE(Near(Draw(75, 50), {32, 32, 32, 255})) << "its target, on another node";
 }
 
 TEST_F(RenderFixture, MaskClipsItsChildrenAndNestedMasksIntersect) {

@@ -107,15 +107,17 @@ TEST_F(ButtonFixture, TintFollowsInteractability) {
   EXPECT_EQ(button.TransitionTint(), button.DisabledColor());
 }
 
-// Dimmed is a look: the disabled tint over a button that still clicks, and it outranks pressed.
-TEST_F(ButtonFixture, DimmedLooksDisabledButStillClicks) {
+// Dimmed is a look: the disabled tint over a button that still clicks, and a press still shows
+// on it.
+TEST_F(ButtonFixture, DimmedLooksDisabledButStillClicksAndShowsItsPress) {
   button.SetDimmed(true);
-  button.SetPressed(true);
   EXPECT_EQ(button.TransitionTint(), button.DisabledColor());
+  button.SetPressed(true);
+  EXPECT_EQ(button.TransitionTint(), button.DisabledColor() * button.PressedColor());
   EXPECT_TRUE(button.Click());
   EXPECT_EQ(clicks, 1);
   button.SetDimmed(false);
-  EXPECT_EQ(button.TransitionTint(), button.PressedColor());
+  EXPECT_EQ(button.TransitionTint(), button.NormalColor() * button.PressedColor());
   button.SetPressed(false);
   EXPECT_EQ(button.TransitionTint(), button.NormalColor());
 }
