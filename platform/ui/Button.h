@@ -77,7 +77,7 @@ class Button : public Component {
   Ref<Graphic> _targetGraphic;
   Color _normalColor = Color::White();
   Color _disabledColor = {0.78f, 0.78f, 0.78f, 0.5f};
-  Color _pressedColor = {0.78f, 0.78f, 0.78f, 1.0f};
+  Color _pressedColor = {0.7f, 0.7f, 0.7f, 1.0f};
   bool _pressed = false;
   bool _dimmed = false;
 };
