@@ -1,6 +1,6 @@
 // CoinsCounter: shows the coin balance as decimal text. While enabled it follows the balance: it
 // writes the current value when enabled, and after every change (Saves::SoftCurrency's OnChanged,
-// subscribed when enabled and removed when disabled) it counts from the number it shows to the new
+// subscribed while enabled) it counts from the number it shows to the new
 // balance over `_countDuration` seconds of unscaled time (so an advert's stopped time scale does not
 // hold it), ending on the balance exactly. A change during the count counts on from where it is.
 // Saves must be attached while the counter is enabled.
@@ -34,7 +34,6 @@ class CoinsCounter final : public Engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
 
  private:
@@ -44,7 +43,6 @@ class CoinsCounter final : public Engine::Component {
   Engine::Ref<Engine::TextLabel> _text;
   Engine::Ref<Engine::UiRect> _coinTarget;
   float _countDuration = 0.4f;
-  bool _subscribed = false;
   std::int32_t _shown = 0;
   std::int32_t _from = 0;
   std::int32_t _target = 0;

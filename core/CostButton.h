@@ -3,7 +3,8 @@
 // the coin icon shown, or its free text with the icon hidden when the cost is 0 or less.
 // While enabled it also follows the coin balance (Saves::SoftCurrency's OnChanged) and dims the
 // Button on its node while the balance is below the price (Button::SetDimmed): the button looks
-// disabled but still answers a press, which then offers the pop-up that says what is missing.
+// disabled but still answers a press, which then offers the pop-up that says what is missing. Saves
+// must be attached while it is enabled.
 #pragma once
 
 #include "core/GameSettings.h"
@@ -33,7 +34,6 @@ class CostButton : public Engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
   /// The price this button shows.
   virtual std::int32_t Cost(const GameSettings& settings) const = 0;
   /// The text shown instead of a price of 0 or less.
@@ -44,7 +44,6 @@ class CostButton : public Engine::Component {
   void BalanceChanged(std::int32_t balance);
   Engine::Ref<Engine::TextLabel> _text;
   Engine::Ref<Engine::SceneNode> _coin;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

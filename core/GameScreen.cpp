@@ -33,12 +33,6 @@ using Modules::UI::UI;
 
 namespace {
 
-// Raises a hub event when a hub is registered.
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-
 const GameSettings* Settings() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) Engine::Log::Error("Game settings are not set");
@@ -83,17 +77,8 @@ bool TrySkipLevel(const LevelInfoPtr& info, std::int32_t cost) {
 // ---- Buttons and the counter ---------------------------------------------------------------------------
 
 void CostButton::OnEnable() {
-  if (Saves::IsAttached()) {
-    Saves::SoftCurrency().OnChanged.Add(this, &CostButton::BalanceChanged);
-    _subscribed = true;
-  }
+  Subscribe(Saves::SoftCurrency().OnChanged, &CostButton::BalanceChanged);
   RefreshPrice();
-}
-
-void CostButton::OnDisable() {
-  if (!_subscribed) return;
-  _subscribed = false;
-  if (Saves::IsAttached()) Saves::SoftCurrency().OnChanged.Remove(this, &CostButton::BalanceChanged);
 }
 
 void CostButton::RefreshPrice() {
@@ -102,7 +87,7 @@ void CostButton::RefreshPrice() {
   const std::int32_t cost = Cost(*settings);
   if (_text) _text->SetText(cost <= 0 ? std::string(FreeText()) : std::to_string(cost));
   if (_coin) _coin->SetActive(cost > 0);
-  if (Saves::IsAttached()) BalanceChanged(Coins::Balance());
+  BalanceChanged(Coins::Balance());
 }
 
 // The balance is stored before its change is raised, so the coin rules read it as it now is.
@@ -126,14 +111,7 @@ void CoinsCounter::OnEnable() {
   auto& balance = Saves::SoftCurrency();
   _from = _target = balance.Value();
   Show(_target);
-  balance.OnChanged.Add(this, &CoinsCounter::CountTo);
-  _subscribed = true;
-}
-
-void CoinsCounter::OnDisable() {
-  if (!_subscribed) return;
-  _subscribed = false;
-  if (Saves::IsAttached()) Saves::SoftCurrency().OnChanged.Remove(this, &CoinsCounter::CountTo);
+  Subscribe(balance.OnChanged, &CoinsCounter::CountTo);
 }
 
 void CoinsCounter::CountTo(std::int32_t balance) {
@@ -164,20 +142,10 @@ void CoinsCounter::Show(std::int32_t value) {
 void GameScreenComponent::Start() {
   GameEvents* hub = GameEvents::Instance();
   if (hub == nullptr) return;
-  hub->OnTipButton.Add(this, &GameScreenComponent::ShowTips);
-  hub->OnTipFree.Add(this, &GameScreenComponent::ShowTipFree);
-  hub->OnRestartLevelButton.Add(this, &GameScreenComponent::RestartLevel);
-  hub->OnSkipLevelButton.Add(this, &GameScreenComponent::SkipLevel);
-  _subscribed = true;
-}
-
-void GameScreenComponent::OnDestroy() {
-  GameEvents* hub = GameEvents::Instance();
-  if (hub == nullptr || !_subscribed) return;
-  hub->OnTipButton.Remove(this, &GameScreenComponent::ShowTips);
-  hub->OnTipFree.Remove(this, &GameScreenComponent::ShowTipFree);
-  hub->OnRestartLevelButton.Remove(this, &GameScreenComponent::RestartLevel);
-  hub->OnSkipLevelButton.Remove(this, &GameScreenComponent::SkipLevel);
+  SubscribeUntilDestroyed(hub->OnTipButton, &GameScreenComponent::ShowTips);
+  SubscribeUntilDestroyed(hub->OnTipFree, &GameScreenComponent::ShowTipFree);
+  SubscribeUntilDestroyed(hub->OnRestartLevelButton, &GameScreenComponent::RestartLevel);
+  SubscribeUntilDestroyed(hub->OnSkipLevelButton, &GameScreenComponent::SkipLevel);
 }
 
 void GameScreenComponent::SetData(const Modules::UI::IDataProvider& data) {

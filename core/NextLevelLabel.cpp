@@ -9,7 +9,7 @@
 namespace Vexalo {
 
 void NextLevelLabel::Refresh() {
-  if (!_text || !Saves::IsAttached()) return;
+  if (!_text) return;
   const Engine::Localization* localization = GetWorld().GetSystem<Engine::Localization>();
   const std::int32_t completed = Saves::LevelComplete().Value();
   const bool allPlayed =
