@@ -13,11 +13,14 @@
 #include "core/TipButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/Localization.h"
+#include "platform/ui/Button.h"
 #include "ui/DataProvider.h"
 #include "ui/UI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -74,6 +77,11 @@ bool TrySkipLevel(const LevelInfoPtr& info, std::int32_t cost) {
 
 // ---- Buttons and the counter ---------------------------------------------------------------------------
 
+void CostButton::OnEnable() {
+  Subscribe(Saves::SoftCurrency().OnChanged, &CostButton::BalanceChanged);
+  RefreshPrice();
+}
+
 void CostButton::RefreshPrice() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) return;
@@ -83,6 +91,14 @@ void CostButton::RefreshPrice() {
         cost <= 0 ? Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), FreeKey, FreeText())
                   : std::to_string(cost));
   if (_coin) _coin->SetActive(cost > 0);
+  BalanceChanged(Coins::Balance());
+}
+
+// The balance is stored before its change is raised, so the coin rules read it as it now is.
+void CostButton::BalanceChanged(std::int32_t) {
+  const GameSettings* settings = GameSystem::Instance().GameSettings();
+  if (settings == nullptr) return;
+  if (auto* button = GetComponent<Engine::Button>()) button->SetDimmed(!Coins::CanAfford(Cost(*settings)));
 }
 
 void TipButton::OnClick() { RaiseOnHub(&GameEvents::OnTipButton); }
@@ -97,12 +113,32 @@ void BackButton::OnClick() {
 
 void CoinsCounter::OnEnable() {
   auto& balance = Saves::SoftCurrency();
-  Refresh(balance.Value());
-  Subscribe(balance.OnChanged, &CoinsCounter::Refresh);
+  _from = _target = balance.Value();
+  Show(_target);
+  Subscribe(balance.OnChanged, &CoinsCounter::CountTo);
 }
 
-void CoinsCounter::Refresh(std::int32_t balance) {
-  if (_text) _text->SetText(std::to_string(balance));
+void CoinsCounter::CountTo(std::int32_t balance) {
+  _from = _shown;
+  _target = balance;
+  _elapsed = 0.0f;
+  if (_countDuration <= 0.0f) Show(_target);
+}
+
+void CoinsCounter::Update() {
+  if (!Counting()) return;
+  _elapsed += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
+  if (_elapsed >= _countDuration) {
+    Show(_target);
+    return;
+  }
+  const double t = _elapsed / _countDuration;
+  Show(static_cast<std::int32_t>(std::lround(_from + (static_cast<double>(_target) - _from) * t)));
+}
+
+void CoinsCounter::Show(std::int32_t value) {
+  _shown = value;
+  if (_text) _text->SetText(std::to_string(value));
 }
 
 // ---- The game screen -----------------------------------------------------------------------------------
@@ -137,7 +173,8 @@ void GameScreenComponent::ShowTips() {
   }
   const auto batch = Saves::Batch();
   if (!Coins::TrySpend(settings->TipCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestionKey, FreeTipQuestion);
+    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestionKey, FreeTipQuestion,
+                          settings->TipCost());
     return;
   }
   ShowTipAction();
@@ -179,7 +216,8 @@ void GameScreenComponent::SkipLevel() {
   const GameSettings* settings = Settings();
   if (settings == nullptr) return;
   if (!Coins::CanAfford(settings->SkipLevelCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestionKey, FreeSkipQuestion);
+    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestionKey, FreeSkipQuestion,
+                          settings->SkipLevelCost());
     return;
   }
   // The confirmation charges the cost.
@@ -201,7 +239,7 @@ void GameScreenComponent::CreateTipsPanel() const {
 }
 
 void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view questionKey,
-                                                std::string_view englishQuestion) {
+                                                std::string_view englishQuestion, std::int32_t price) {
   UI* ui = UI::Instance();
   if (ui == nullptr) return;
   std::function<void()> callback = [self = Engine::Ref<GameScreenComponent>(this), action] {
@@ -209,7 +247,7 @@ void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*acti
   };
   const DataProvider data = DataProvider::Of(
       std::move(callback),
-      Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), questionKey, englishQuestion));
+      Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), questionKey, englishQuestion), price);
   ui->CreateSinglePanel(PanelId::OutOfCoins, &data);
 }
 

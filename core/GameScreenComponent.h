@@ -59,8 +59,10 @@ class GameScreenComponent final : public Engine::Component, public Modules::UI::
   // The free skip: marks the level skipped and wins it (OnSkipLevel, then OnLevelWin).
   void SkipLevelAction();
   void CreateTipsPanel() const;
+  // The out-of-coins pop-up offering `action` for a video, with its question in the current language;
+  // it also learns the price the balance fell short of, to say why it appears.
   void CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view questionKey,
-                             std::string_view englishQuestion);
+                             std::string_view englishQuestion, std::int32_t price);
   std::int32_t HintTotal() const;
   bool TipCovered() const { return _hintCount < HintTotal() - 1; }
 

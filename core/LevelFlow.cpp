@@ -12,6 +12,8 @@
 #include "persistence/Saves.h"
 #include "platform/scene/World.h"
 #include "platform/services/Localization.h"
+#include "ui/PanelTransition.h"
+#include "ui/TextFormat.h"
 #include "ui/UI.h"
 
 #include <string>
@@ -38,7 +40,7 @@ void ShowDebugRestartLevelButton::OnEnable() {
 
 void NoMoreLevelsOkButton::OnClick() {
   RaiseOnHub(&GameEvents::OnMainMenu);
-  if (_panel) GetWorld().Destroy(*_panel);
+  if (_panel) Modules::UI::DestroyPopUp(*_panel);
 }
 
 void DestroyGameLevel::DestroyLevel() { RaiseOnHub(&GameEvents::OnDestroyLevel); }
@@ -51,8 +53,8 @@ void LevelCounter::Start() {
 void LevelCounter::Refresh(LevelInfoPtr) {
   if (!_text) return;
   const auto* localization = GetWorld().GetSystem<Engine::Localization>();
-  _text->SetText(Engine::Localization::Fill(Engine::LocalizedText::TextOr(localization, TextKey, EnglishText),
-                                            std::to_string(Saves::LevelComplete().Value() + 1)));
+  _text->SetText(Modules::UI::FillPlaces(Engine::LocalizedText::TextOr(localization, TextKey, EnglishText),
+                                         {std::to_string(Saves::LevelComplete().Value() + 1)}));
 }
 
 void DebugPanelButton::Start() {

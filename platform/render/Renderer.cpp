@@ -4,6 +4,7 @@
 #include "platform/render/ShapeRaster.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -145,7 +146,26 @@ struct Renderer::Impl {
   TTF_Font* EmojiFont = nullptr;
   bool EmojiFontTried = false;
   std::set<std::string> Reported;
-  std::vector<SDL_Rect> Clips;  // the mask stack; the back is in force
+  std::vector<SDL_Rect> Clips;                  // the mask stack; the back is in force
+  std::map<const Graphic*, Color> ButtonTints;  // this frame's: each button's state on its graphics
+
+  // Each enabled button's transition tint, on its target graphic, or on the graphics of its own node
+  // when it has no target.
+  void CollectButtonTints(World& world) {
+    ButtonTints.clear();
+    for (const Button* button : world.Root().GetComponentsInChildren<Button>(Search::ActiveOnly)) {
+      if (!button->IsActiveAndEnabled()) continue;
+      const Color tint = button->TransitionTint();
+      const auto apply = [&](const Graphic* graphic) {
+        auto [entry, added] = ButtonTints.try_emplace(graphic, tint);
+        if (!added) entry->second = entry->second * tint;
+      };
+      if (const Graphic* target = button->TargetGraphic().Get())
+        apply(target);
+      else
+        for (const Graphic* graphic : button->Node().GetComponents<Graphic>()) apply(graphic);
+    }
+  }
 
   Impl(SDL_Renderer* target, std::filesystem::path folder, RendererFonts fonts)
       : Target(target), ContentFolder(std::move(folder)), Fonts(std::move(fonts)) {}
@@ -425,7 +445,7 @@ struct Renderer::Impl {
 
   // ---- The components ----
 
-  void DrawImage(const Image& image, const NodeMapping& map, const Rect& rect, float alpha) {
+  void DrawImage(const Image& image, const NodeMapping& map, const Rect& rect, const Color& multiply) {
     const std::shared_ptr<const Sprite>& sprite = image.GetSprite();
     Rect area = rect;
     if (image.PreserveAspect() && sprite != nullptr && area.width > 0 && area.height > 0) {
@@ -445,14 +465,12 @@ struct Renderer::Impl {
     const float pixelsWide = Distance(map.ToScreen(area.Min()), map.ToScreen({area.XMax(), area.y}));
     const float pixelsHigh = Distance(map.ToScreen(area.Min()), map.ToScreen({area.x, area.YMax()}));
     const TexturePick pick = SpriteTexture(sprite, pixelsWide, pixelsHigh, map.Density());
-    Color tint = image.GetColor();
-    tint.a *= alpha;
+    const Color tint = image.GetColor() * multiply;
     DrawPicture(map, area, fan, pick, tint, image.AdditiveColor());
   }
 
-  void DrawRawImage(const RawImage& raw, const NodeMapping& map, const Rect& rect, float alpha) {
-    Color tint = raw.GetColor();
-    tint.a *= alpha;
+  void DrawRawImage(const RawImage& raw, const NodeMapping& map, const Rect& rect, const Color& multiply) {
+    const Color tint = raw.GetColor() * multiply;
     const std::vector<Vector2> quad{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     if (raw.GetTexture() == nullptr) {
       DrawPicture(map, rect, quad, SpriteTexture(nullptr, 1, 1, 1), tint, raw.AdditiveColor());
@@ -541,7 +559,7 @@ struct Renderer::Impl {
   // Best fit: text that does not fit its rectangle at the label's font size (a line wider than the
   // rectangle, or more lines than its height holds) is drawn smaller, step by step, down to half the
   // font size; what does not fit even then is drawn at half size.
-  void DrawText(const TextLabel& label, const NodeMapping& map, const Rect& rect, float alpha) {
+  void DrawText(const TextLabel& label, const NodeMapping& map, const Rect& rect, const Color& multiply) {
     if (label.Text().empty() || label.FontSize() <= 0.0f) return;
     const float density = map.Density();
     int pixelSize = std::clamp(static_cast<int>(std::lround(label.FontSize() * density)), 0, 512);
@@ -570,8 +588,7 @@ struct Renderer::Impl {
     float top = rect.YMax();
     if (vertical == 1) top = rect.Center().y + blockHeight * 0.5f;
     if (vertical == 2) top = rect.y + blockHeight;
-    Color tint = label.GetColor();
-    tint.a *= alpha;
+    const Color tint = label.GetColor() * multiply;
     const std::vector<Vector2> quad{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     const float lineUnits = lineHeight / density;
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -664,12 +681,14 @@ struct Renderer::Impl {
       if (alpha > 0.0f && (mask == nullptr || mask->ShowMaskGraphic())) {
         for (const Graphic* graphic : node.GetComponents<Graphic>()) {
           if (!graphic->IsActiveAndEnabled()) continue;
+          Color multiply{1.0f, 1.0f, 1.0f, alpha};
+          if (auto tint = ButtonTints.find(graphic); tint != ButtonTints.end()) multiply = multiply * tint->second;
           if (const auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(*image, map, backdrop ? map.WidenedToScreen(local) : local, alpha);
+            DrawImage(*image, map, backdrop ? map.WidenedToScreen(local) : local, multiply);
           else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
-            DrawRawImage(*raw, map, local, alpha);
+            DrawRawImage(*raw, map, local, multiply);
           else if (const auto* label = dynamic_cast<const TextLabel*>(graphic))
-            DrawText(*label, map, local, alpha);
+            DrawText(*label, map, local, multiply);
         }
       }
       if (alpha > 0.0f)
@@ -709,6 +728,7 @@ struct Renderer::Impl {
   void Draw(World& world) {
     ++DrawCount;
     Evict();
+    CollectButtonTints(world);
     Clips.clear();
     SDL_RenderSetClipRect(Target, nullptr);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_NONE);

@@ -99,16 +99,4 @@ std::string Localization::TranslateOr(std::string_view key, std::string_view fal
   return std::string(fallback);
 }
 
-std::string Localization::Fill(std::string_view text, std::string_view value) {
-  constexpr std::string_view Slot = "{0}";
-  std::string filled;
-  for (std::size_t at = 0;;) {
-    const std::size_t slot = text.find(Slot, at);
-    filled.append(text.substr(at, slot == std::string_view::npos ? std::string_view::npos : slot - at));
-    if (slot == std::string_view::npos) return filled;
-    filled.append(value);
-    at = slot + Slot.size();
-  }
-}
-
 }  // namespace Engine

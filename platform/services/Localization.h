@@ -49,9 +49,6 @@ class Localization final : public WorldSystem {
   /// without tables) when the current table lacks it, with the same one-time error as Translate.
   std::string TranslateOr(std::string_view key, std::string_view fallback) const;
 
-  /// `text` with every "{0}" replaced by `value` (a translation's place for a number or a name).
-  static std::string Fill(std::string_view text, std::string_view value);
-
   /// Raised after the current language changes.
   Event<> OnLanguageChanged;
 

@@ -31,8 +31,10 @@ struct PixelRect {
 struct Drawn {
   const SceneNode* Node = nullptr;
   PixelRect Rect;
-  bool Checked = false;  // a button or a text label
-  bool Covers = false;   // a button or a visible image
+  bool Checked = false;       // a button or a text label
+  bool Readable = false;      // a text label: what is drawn over it hides it
+  bool Covers = false;        // a button or a visible image
+  bool TakesTouches = false;  // a button or an image that is a raycast target
 };
 
 bool Visible(const Graphic& graphic) { return graphic.IsActiveAndEnabled() && graphic.GetColor().a > 0.0f; }
@@ -51,7 +53,12 @@ void Collect(const SceneNode& node, const CameraView& view, std::vector<Drawn>& 
     const bool hasLabel = label != nullptr && Visible(*label);
     const bool hasImage = image != nullptr && Visible(*image);
     if (hasButton || hasLabel || hasImage) {
-      Drawn drawn{&node, {}, hasButton || hasLabel, hasButton || hasImage};
+      Drawn drawn{&node,
+                  {},
+                  hasButton || hasLabel,
+                  hasLabel,
+                  hasButton || hasImage,
+                  hasButton || (hasImage && image->RaycastTarget())};
       bool first = true;
       for (const Vector3& corner : rect->GetWorldCorners()) {
         const Vector3 at = view.WorldToScreenPoint(corner);
@@ -110,7 +117,10 @@ std::vector<LayoutProblem> CheckLayout(World& world) {
                                           screen->Width(), screen->Height(), r.Left, r.Right, r.Bottom, r.Top)});
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
       const Drawn& above = drawn[j];
-      if (!above.Covers || Related(*item.Node, *above.Node) || !r.Overlaps(above.Rect)) continue;
+      // A label is covered by whatever is drawn over it; a button only by what takes its touches (a
+      // picture drawn over it that lets touches through hides it on purpose, as a hidden object).
+      const bool covers = item.Readable ? above.Covers : above.TakesTouches;
+      if (!covers || Related(*item.Node, *above.Node) || !r.Overlaps(above.Rect)) continue;
       problems.push_back({item.Node->Path(), "is covered by " + above.Node->Path()});
       break;
     }

@@ -7,7 +7,9 @@
 //   - a button or a text label covered by a later-drawn button or image it does not belong to, i.e.
 //     one that is neither its ancestor nor its descendant (a button's label lies on the button, a
 //     panel's children on the panel; a button's icon beside its label is a sibling and must not
-//     cover it).
+//     cover it). A label must stay readable: any visible image over it covers it. A button must
+//     stay tappable: only a button or an image that takes touches (a raycast target) covers it,
+//     so a picture that lets touches through may hide a level's object on purpose.
 // Whatever is drawn below the last button or image covering the whole play area (a pop-up's shade) is
 // out of play and not checked. An image covers only where it is drawn: enabled, not fully transparent.
 // Overlaps of a pixel or less are rounding, not covering.

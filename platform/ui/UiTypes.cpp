@@ -247,6 +247,7 @@ struct UiTypes {
         .Field("_targetGraphic", &Button::_targetGraphic)
         .Field("_normalColor", &Button::_normalColor)
         .Field("_disabledColor", &Button::_disabledColor)
+        .Field("_pressedColor", &Button::_pressedColor)
         .Field("_onClick", &Button::_onClick)
         .Method("Click", &Button::Click);
     registry.Component<ScreenBackdrop>("ScreenBackdrop");

@@ -2,6 +2,7 @@
 #include "platform/render/Offscreen.h"
 #include "platform/render/ShapeRaster.h"
 #include "platform/scene/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -126,6 +127,25 @@ TEST_F(RenderFixture, CanvasGroupAlphaMultipliesDownTheTree) {
   EXPECT_TRUE(Near(Draw(50, 50), {128, 128, 128, 255}));
   inner.AddComponent<CanvasGroup>().SetAlpha(0.5f);
   EXPECT_TRUE(Near(Draw(50, 50), {64, 64, 64, 255}));
+}
+
+// A button tints the graphics on its node while it has no target graphic, else its target only,
+// wherever that is, with its state's colour.
+TEST_F(RenderFixture, AButtonTintsItsGraphicByItsState) {
+  Image& face = Picture({-25, 0}, {40, 40}, Color::White());
+  Button& button = face.Node().AddComponent<Button>();
+  button.SetPressedColor({0.5f, 0.5f, 0.5f, 1});
+  button.SetDisabledColor({0.25f, 0.25f, 0.25f, 1});
+  Image& other = Picture({25, 0}, {40, 40}, Color::White());
+  EXPECT_TRUE(Near(Draw(25, 50), {255, 255, 255, 255}));
+  button.SetPressed(true);
+  EXPECT_TRUE(Near(Draw(25, 50), {128, 128, 128, 255}));
+  EXPECT_TRUE(Near(Draw(75, 50), {255, 255, 255, 255}));
+  button.SetDimmed(true);
+  EXPECT_TRUE(Near(Draw(25, 50), {32, 32, 32, 255}));
+  button.SetTargetGraphic(&other);
+  EXPECT_TRUE(Near(Draw(25, 50), {255, 255, 255, 255})) << "no longer the button's graphic";
+  EXPECT_TRUE(Near(Draw(75, 50), {32, 32, 32, 255})) << "its target, on another node";
 }
 
 TEST_F(RenderFixture, MaskClipsItsChildrenAndNestedMasksIntersect) {

@@ -35,7 +35,7 @@ TEST(Localization, TranslatesInTheCurrentLanguageAndFallsBackToTheKeyLoggingOnce
   EXPECT_EQ(LocalizedText{"q1"}.Text(nullptr), "q1");
 }
 
-TEST(Localization, GameTextsFallBackToTheirEnglishWordingAndFillTheirNumber) {
+TEST(Localization, GameTextsFallBackToTheirEnglishWording) {
   Localization localization;
   localization.SetTable("Spanish", {{"level_counter", "Nivel {0}"}});
   ASSERT_TRUE(localization.SetCurrentLanguage("Spanish"));
@@ -44,18 +44,6 @@ TEST(Localization, GameTextsFallBackToTheirEnglishWordingAndFillTheirNumber) {
   EXPECT_EQ(localization.TranslateOr("price_free", "Free"), "Free");
   EXPECT_EQ(log.Errors().size(), 1u) << "a missing key is reported";
   EXPECT_EQ(LocalizedText::TextOr(nullptr, "price_free", "Free"), "Free");
-
-  struct Case {
-    const char* Text;
-    const char* Value;
-    const char* Filled;
-  };
-  for (const Case& c : {Case{"Nivel {0}", "3", "Nivel 3"}, Case{"{0}", "12", "12"}, Case{"{0} of {0}", "2", "2 of 2"},
-                        Case{"no slot", "7", "no slot"}, Case{"{1} {0", "7", "{1} {0"}, Case{"", "7", ""},
-                        Case{"a {0}{0}", "{0}", "a {0}{0}"}}) {
-    SCOPED_TRACE(c.Text);
-    EXPECT_EQ(Localization::Fill(c.Text, c.Value), c.Filled);
-  }
 }
 
 TEST(Localization, BrokenTablesAreReportedWithTheirFileAndKeepNothing) {

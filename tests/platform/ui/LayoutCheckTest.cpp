@@ -1,6 +1,7 @@
 // The layout check: buttons and labels off screen or under something they do not belong to (another
-// button, a button's icon over its label), and the cases that are not faults (a button's own label
-// on it, what lies under a pop-up's shade, faded groups).
+// button, a button's icon over its label, a picture over a label), and the cases that are not faults
+// (a button's own label on it, a picture that lets touches through over a button, what lies under a
+// pop-up's shade, faded groups).
 #include "platform/ui/LayoutCheck.h"
 
 #include "platform/ui/Button.h"
@@ -88,6 +89,19 @@ TEST_F(LayoutCheckTest, HiddenThingsDoNotCount) {
   Place("Clear", {0, -400}, {200, 200}).AddComponent<Image>().SetColor(Color::Clear());
   Place("Inactive", {0, -400}, {200, 200}).AddComponent<Image>().Node().SetActive(false);
   EXPECT_TRUE(Problems().empty());
+}
+
+// A label must stay readable, a button tappable: a picture that lets touches through may hide a
+// button (a level's hidden object) but not a label.
+TEST_F(LayoutCheckTest, APictureThatLetsTouchesThroughHidesAButtonButCoversALabel) {
+  PlaceButton("Star", {300, -400}, {80, 80});
+  Place("Pine", {300, -400}, {230, 230}).AddComponent<Image>().SetRaycastTarget(false);
+  PlaceLabel("Caption", {-300, -400}, {200, 80});
+  Place("Leaf", {-300, -400}, {100, 100}).AddComponent<Image>().SetRaycastTarget(false);
+  PlaceButton("Moon", {0, 400}, {200, 200});
+  Place("Cloud", {0, 400}, {230, 230}).AddComponent<Image>();  // takes the moon's touches
+  EXPECT_EQ(Problems(), (std::vector<std::string>{"Canvas/Caption: is covered by Canvas/Leaf",
+                                                  "Canvas/Moon: is covered by Canvas/Cloud"}));
 }
 
 TEST_F(LayoutCheckTest, WhatLiesUnderAPopUpShadeIsOutOfPlayButThePopUpIsChecked) {
