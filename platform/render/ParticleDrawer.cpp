@@ -36,7 +36,7 @@ void DrawParticles(SDL_Renderer* target, TextureCache& textures, const ParticleE
     }
     Color color = p.Color * pick.Tint;
     color.a *= alpha;
-    DrawFan(target, pick.Texture, points, uvs, color, SDL_BLENDMODE_BLEND);
+    DrawFan(target, textures, pick.Texture, points, uvs, color, SDL_BLENDMODE_BLEND);
   }
 }
 

@@ -28,14 +28,16 @@ struct NodeMapping {
 
 float Distance(Vector2 a, Vector2 b);
 
-/// Draws the triangle fan (p0, pi, pi+1) of target points with texture coordinates.
-void DrawFan(SDL_Renderer* target, SDL_Texture* texture, const std::vector<Vector2>& points,
+/// Draws the triangle fan (p0, pi, pi+1) of target points with texture coordinates. An axis-aligned
+/// rectangle textured the same way round is drawn as a copy of `textures`' prepared texture at its
+/// drawn size and tint, which the software renderer does many times faster than triangles.
+void DrawFan(SDL_Renderer* target, TextureCache& textures, SDL_Texture* texture, const std::vector<Vector2>& points,
              const std::vector<Vector2>& uvs, Color color, SDL_BlendMode blend);
 
 /// A picture over the local rectangle `area`, cut to the fan `uvFan` (normalised coordinates of the
 /// area), its texture's part `texArea` (SDL texture coordinates: x, y of the top-left, width, height).
-void DrawPicture(SDL_Renderer* target, const NodeMapping& map, const Rect& area, const std::vector<Vector2>& uvFan,
-                 const TexturePick& pick, Color tint, const Color& additive,
+void DrawPicture(SDL_Renderer* target, TextureCache& textures, const NodeMapping& map, const Rect& area,
+                 const std::vector<Vector2>& uvFan, const TexturePick& pick, Color tint, const Color& additive,
                  std::array<float, 4> texArea = {0, 0, 1, 1});
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "platform/render/FillGeometry.h"
 #include "platform/render/ParticleDrawer.h"
 #include "platform/render/PictureDrawer.h"
+#include "platform/render/TextLayoutCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Camera.h"
@@ -37,6 +38,7 @@ SDL_Color ToSdl(const Color& c) {
 struct Renderer::Impl {
   SDL_Renderer* Target;
   TextureCache Textures;
+  TextLayoutCache Layouts;
   Color Clear = DefaultClearColor;
   std::vector<SDL_Rect> Clips;  // the mask stack; the back is in force
 
@@ -67,7 +69,7 @@ struct Renderer::Impl {
     const TexturePick pick = Textures.SpriteTexture(sprite, pixelsWide, pixelsHigh, map.Density());
     Color tint = image.GetColor();
     tint.a *= alpha;
-    DrawPicture(Target, map, area, fan, pick, tint, image.AdditiveColor());
+    DrawPicture(Target, Textures, map, area, fan, pick, tint, image.AdditiveColor());
   }
 
   void DrawRawImage(const RawImage& raw, const NodeMapping& map, const Rect& rect, float alpha) {
@@ -75,24 +77,23 @@ struct Renderer::Impl {
     tint.a *= alpha;
     const std::vector<Vector2> quad{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     if (raw.GetTexture() == nullptr) {
-      DrawPicture(Target, map, rect, quad, Textures.SpriteTexture(std::shared_ptr<const Sprite>{}, 1, 1, 1), tint,
-                  raw.AdditiveColor());
+      DrawPicture(Target, Textures, map, rect, quad, Textures.SpriteTexture(std::shared_ptr<const Sprite>{}, 1, 1, 1),
+                  tint, raw.AdditiveColor());
       return;
     }
     SDL_Texture* texture = Textures.RawTexture(raw.GetTexture());
     if (texture == nullptr) return;
     const RawImage::UvRect& uv = raw.Uv();
-    DrawPicture(Target, map, rect, quad, {texture, texture, Color::White()}, tint, Color::Clear(),
+    DrawPicture(Target, Textures, map, rect, quad, {texture, texture, Color::White()}, tint, Color::Clear(),
                 {uv.X, 1.0f - uv.Y - uv.Height, uv.Width, uv.Height});
   }
 
   void DrawText(const TextLabel& label, const NodeMapping& map, const Rect& rect, float alpha) {
     if (label.Text().empty() || label.FontSize() <= 0.0f) return;
     const float density = map.Density();
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(label.FontSize() * density)), 0, 512);
-    if (pixelSize < 1) return;
-    const TextLayout layout = LayOutText(label, Textures.Fonts(), pixelSize, rect.width * density);
+    const TextLayout& layout = Layouts.Layout(label, Textures.Fonts(), density, rect.width, rect.height);
     if (layout.Lines.empty()) return;
+    const int pixelSize = layout.PixelSize;
     const float lineHeight = layout.LineHeight;
 
     const int alignment = static_cast<int>(label.Alignment());
@@ -119,7 +120,7 @@ struct Renderer::Impl {
         if (const SizedTexture* text = Textures.TextTexture(run, pixelSize)) {
           const Rect area{x, lineTop - static_cast<float>(text->Height) / density,
                           static_cast<float>(text->Width) / density, static_cast<float>(text->Height) / density};
-          DrawPicture(Target, map, area, quad, {text->Texture, text->Texture, Color::White()}, tint,
+          DrawPicture(Target, Textures, map, area, quad, {text->Texture, text->Texture, Color::White()}, tint,
                       label.AdditiveColor());
           x += area.width;
         }
@@ -134,8 +135,9 @@ struct Renderer::Impl {
         const Rect area{x, lineTop - lineUnits, piece.Width / density, lineUnits};
         Color spriteTint = Color::White();
         spriteTint.a = tint.a;
-        DrawPicture(Target, map, area, quad, Textures.SpriteTexture(piece.Picture, piece.Width, lineHeight, density),
-                    spriteTint, Color::Clear());
+        DrawPicture(Target, Textures, map, area, quad,
+                    Textures.SpriteTexture(piece.Picture, piece.Width, lineHeight, density), spriteTint,
+                    Color::Clear());
         x += area.width;
       }
       flush();
@@ -209,6 +211,7 @@ struct Renderer::Impl {
 
   void Draw(World& world) {
     Textures.BeginFrame();
+    Layouts.BeginFrame();
     Clips.clear();
     SDL_RenderSetClipRect(Target, nullptr);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_NONE);

@@ -8,7 +8,8 @@
 //   by the colour, plus the additive colour over the drawn pixels, filled as FilledPolygon says, and
 //   letterboxed when it preserves its aspect.
 // - RawImage: its texture; only the dirty region is uploaded (Texture::TakeDirtyRegion).
-// - TextLabel: DejaVu Sans at the label's font size (canvas units), wrapped at the rectangle's width
+// - TextLabel: DejaVu Sans at the label's font size (canvas units; smaller when best fit shrinks text
+//   that does not fit its rectangle, see TextLabel.h), wrapped at the rectangle's width
 //   when word wrap is on, aligned as the label says, with the sprites of its sprite tags in the flow
 //   of the text, one line tall. Other markup is drawn as written.
 // - ParticleEffect: every live particle as the effect's sprite (or a round dot), in world space.

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -36,15 +37,47 @@ TextureCache::TextureCache(SDL_Renderer* target, std::filesystem::path contentFo
     : _target(target), _contentFolder(std::move(contentFolder)), _fonts(std::move(fonts)) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : _sprites) DestroySprite(entry);
+  for (auto& [key, entry] : _prepared) SDL_DestroyTexture(entry.Texture);
+  for (auto& [texture, surface] : _pixels) SDL_FreeSurface(surface);
+  for (auto& [key, entry] : _sprites) {
+    if (entry.Silhouette != nullptr && entry.Silhouette != entry.Texture) SDL_DestroyTexture(entry.Silhouette);
+    if (entry.Texture != nullptr) SDL_DestroyTexture(entry.Texture);
+  }
   for (auto& [key, entry] : _shapes) SDL_DestroyTexture(entry.Texture);
   for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.Texture);
   for (auto& [key, entry] : _raws) SDL_DestroyTexture(entry.Picture);
 }
 
+void TextureCache::Destroy(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  if (auto kept = _pixels.find(texture); kept != _pixels.end()) {
+    SDL_FreeSurface(kept->second);
+    _pixels.erase(kept);
+    for (auto it = _prepared.begin(); it != _prepared.end();) {
+      if (it->first.Source != texture) {
+        ++it;
+        continue;
+      }
+      SDL_DestroyTexture(it->second.Texture);
+      it = _prepared.erase(it);
+    }
+  }
+  SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* TextureCache::KeepPixels(SDL_Texture* texture, SDL_Surface* surface) {
+  if (texture == nullptr) return nullptr;
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (copy != nullptr) {
+    SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
+    _pixels[texture] = copy;
+  }
+  return texture;
+}
+
 void TextureCache::DestroySprite(SpriteEntry& entry) {
-  if (entry.Silhouette != nullptr && entry.Silhouette != entry.Texture) SDL_DestroyTexture(entry.Silhouette);
-  if (entry.Texture != nullptr) SDL_DestroyTexture(entry.Texture);
+  if (entry.Silhouette != nullptr && entry.Silhouette != entry.Texture) Destroy(entry.Silhouette);
+  Destroy(entry.Texture);
   entry = {};
 }
 
@@ -70,6 +103,7 @@ void TextureCache::BeginFrame() {
     SDL_DestroyTexture(it->second.Picture);
     it = _raws.erase(it);
   }
+  EvictStale(_prepared);
   EvictStale(_shapes);
   EvictStale(_texts);
 }
@@ -81,7 +115,7 @@ void TextureCache::EvictStale(Map& entries) {
       ++it;
       continue;
     }
-    SDL_DestroyTexture(it->second.Texture);
+    Destroy(it->second.Texture);
     it = entries.erase(it);
   }
 }
@@ -148,6 +182,11 @@ SDL_Texture* TextureCache::ShapeTexture(SpriteShape shape, int width, int height
     if (texture == nullptr) return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32)) {
+      KeepPixels(texture, surface);
+      SDL_FreeSurface(surface);
+    }
     found = _shapes.emplace(key, SizedTexture{texture, width, height, _drawCount}).first;
   }
   found->second.LastUsed = _drawCount;
@@ -176,7 +215,7 @@ TexturePick TextureCache::SpriteTexture(const Sprite* sprite, float width, float
     SDL_Surface* surface = sprite->Source() == SpriteSource::Emoji ? RenderEmoji(*sprite) : LoadPng(*sprite);
     SpriteEntry entry;
     if (surface != nullptr) {
-      entry.Texture = FromSurface(surface);
+      entry.Texture = KeepPixels(FromSurface(surface), surface);
       entry.Silhouette = SilhouetteOf(surface);
       SDL_FreeSurface(surface);
     }
@@ -244,13 +283,51 @@ const SizedTexture* TextureCache::TextTexture(const std::string& text, int pixel
   if (found == _texts.end()) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) return nullptr;
-    SizedTexture entry{FromSurface(surface), surface->w, surface->h, _drawCount};
+    SizedTexture entry{KeepPixels(FromSurface(surface), surface), surface->w, surface->h, _drawCount};
     SDL_FreeSurface(surface);
     if (entry.Texture == nullptr) return nullptr;
     found = _texts.emplace(key, entry).first;
   }
   found->second.LastUsed = _drawCount;
   return &found->second;
+}
+
+SDL_Texture* TextureCache::Prepared(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                                    SDL_Color tint) {
+  const auto kept = _pixels.find(texture);
+  if (kept == _pixels.end() || width <= 0 || height <= 0 || width > MaxShapeRasterSize || height > MaxShapeRasterSize)
+    return nullptr;
+  const std::uint32_t packed = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) |
+                               (std::uint32_t{tint.b} << 8) | std::uint32_t{tint.a};
+  const PreparedKey key{texture, source.x, source.y, source.w, source.h, width, height, packed};
+  auto found = _prepared.find(key);
+  if (found == _prepared.end()) {
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (made == nullptr) return nullptr;
+    SDL_Rect from = source;
+    SDL_Rect to{0, 0, width, height};
+    const int copied = (source.w == width && source.h == height) ? SDL_BlitSurface(kept->second, &from, made, &to)
+                                                                 : SDL_BlitScaled(kept->second, &from, made, &to);
+    if (copied != 0) {
+      SDL_FreeSurface(made);
+      return nullptr;
+    }
+    // The tint multiplies each channel as the renderer's colour and alpha modulation do.
+    SDL_LockSurface(made);
+    const std::array<int, 4> factor{tint.r, tint.g, tint.b, tint.a};
+    if (factor != std::array<int, 4>{255, 255, 255, 255})
+      for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint8*>(made->pixels) + static_cast<std::ptrdiff_t>(y) * made->pitch;
+        for (int x = 0; x < width * 4; ++x) row[x] = static_cast<Uint8>(row[x] * factor[x % 4] / 255);
+      }
+    SDL_UnlockSurface(made);
+    SDL_Texture* prepared = FromSurface(made);
+    SDL_FreeSurface(made);
+    if (prepared == nullptr) return nullptr;
+    found = _prepared.emplace(key, SizedTexture{prepared, width, height, _drawCount}).first;
+  }
+  found->second.LastUsed = _drawCount;
+  return found->second.Texture;
 }
 
 }  // namespace Engine

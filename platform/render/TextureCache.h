@@ -61,6 +61,12 @@ class TextureCache {
   /// One line of text in the UI font at `pixelSize`, white; null when it cannot be made.
   const SizedTexture* TextTexture(const std::string& text, int pixelSize);
 
+  /// The part `source` of `texture` scaled to width × height pixels and multiplied by `tint`, made
+  /// once and kept while it is drawn frame after frame: the software renderer blends such a texture
+  /// unscaled and unmodulated, its fastest copy. Null for a texture this cache did not make from
+  /// pixels it keeps (a CPU texture's copy), or when it cannot be made.
+  SDL_Texture* Prepared(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SDL_Color tint);
+
  private:
   struct SpriteEntry {
     std::weak_ptr<const Sprite> Owner;
@@ -72,7 +78,19 @@ class TextureCache {
     SDL_Texture* Picture = nullptr;
   };
 
-  static void DestroySprite(SpriteEntry& entry);
+  struct PreparedKey {
+    SDL_Texture* Source;
+    int X, Y, Width, Height;  // the part of the source
+    int ToWidth, ToHeight;
+    std::uint32_t Tint;
+    auto operator<=>(const PreparedKey&) const = default;
+  };
+
+  void DestroySprite(SpriteEntry& entry);
+  // Destroys a texture and what was kept or prepared from it.
+  void Destroy(SDL_Texture* texture);
+  // Keeps an RGBA copy of `surface` as the pixels of `texture`; returns `texture`.
+  SDL_Texture* KeepPixels(SDL_Texture* texture, SDL_Surface* surface);
   void ReportOnce(const std::string& message);
   template <typename Map>
   void EvictStale(Map& entries);
@@ -91,6 +109,8 @@ class TextureCache {
   std::map<std::tuple<int, int, int, int>, SizedTexture> _shapes;  // shape, width, height, corner radius
   std::map<std::pair<std::string, int>, SizedTexture> _texts;      // text, pixel size
   std::map<const Engine::Texture*, RawEntry> _raws;
+  std::map<SDL_Texture*, SDL_Surface*> _pixels;  // what the textures were made from, RGBA32
+  std::map<PreparedKey, SizedTexture> _prepared;
   std::set<std::string> _reported;
 };
 

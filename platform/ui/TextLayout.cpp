@@ -3,6 +3,7 @@
 #include "platform/ui/TextLabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -77,6 +78,45 @@ TextLayout LayOutText(const TextLabel& label, TextMeasurer& measurer, int pixelS
     lines.back().Pieces.push_back(std::move(piece));
   }
   return layout;
+}
+
+namespace {
+
+int PixelSizeOf(float size, float density) {
+  const float pixels = size * density;
+  if (!(pixels > 0.0f)) return 0;
+  return static_cast<int>(std::lround(std::min(pixels, static_cast<float>(MaxTextPixelSize))));
+}
+
+}  // namespace
+
+TextLayout FitText(const TextLabel& label, TextMeasurer& measurer, float density, float width, float height) {
+  const int full = PixelSizeOf(label.FontSize(), density);
+  if (full < 1) return {};
+  const float widthLimit = width * density;
+  const float heightLimit = height * density;
+  TextLayout layout = LayOutText(label, measurer, full, widthLimit);
+  if (!label.BestFit() || layout.Lines.empty()) return layout;
+  auto fits = [&](const TextLayout& candidate) {
+    return candidate.Width() <= widthLimit + 0.5f && candidate.Height() <= heightLimit + 0.5f;
+  };
+  if (fits(layout)) return layout;
+  const int smallest = std::clamp(PixelSizeOf(label.MinFontSize(), density), 1, full);
+  // The largest size in [smallest, full) that fits; `smallest` when none does.
+  TextLayout best = LayOutText(label, measurer, smallest, widthLimit);
+  if (!fits(best)) return best;
+  int low = smallest, high = full;  // fits at low, not at high
+  while (high - low > 1) {
+    const int middle = low + (high - low) / 2;
+    TextLayout candidate = LayOutText(label, measurer, middle, widthLimit);
+    if (fits(candidate)) {
+      low = middle;
+      best = std::move(candidate);
+    } else {
+      high = middle;
+    }
+  }
+  return best;
 }
 
 }  // namespace Engine

@@ -40,6 +40,18 @@ struct TextLayout {
   float Width() const;
 };
 
+/// Largest pixel size text is laid out at.
+inline constexpr int MaxTextPixelSize = 512;
+
+/// Lays `label` out for a rectangle of `width` × `height` canvas units drawn at `density` pixels per
+/// unit: at its font size (in pixels, at most MaxTextPixelSize), or, with best fit on and text that
+/// does not fit there, at the largest pixel size that fits, not below its minimum font size (then at
+/// the minimum, spilling). Text fits when no line is wider than the rectangle and all lines together
+/// are no taller than it (half a pixel of slack each way). The size is found by halving the range, so
+/// a label is measured at a handful of sizes. No lines when the size rounds below one pixel or the font
+/// cannot be measured.
+TextLayout FitText(const TextLabel& label, TextMeasurer& measurer, float density, float width, float height);
+
 /// Lays `label` out at `pixelSize`, wrapping (when the label wraps) at `widthLimit` font pixels. No
 /// lines when the font cannot be measured at that size.
 TextLayout LayOutText(const TextLabel& label, TextMeasurer& measurer, int pixelSize, float widthLimit);

@@ -197,6 +197,63 @@ TEST_F(RenderFixture, TextLabelDrawsInItsRectangleWithInlineSprites) {
   EXPECT_GT(green, 20);
 }
 
+// Best fit keeps every pixel of a long Spanish label inside its 40 × 30 rectangle (pixels 30..70 across,
+// 35..65 down); without it the same label spills out.
+TEST_F(RenderFixture, BestFitKeepsALongLabelInsideItsRectangle) {
+  TextLabel& label = Node({0, 0}, {40, 30}).AddComponent<TextLabel>();
+  label.SetText("Toca la estrella para continuar");
+  label.SetFontSize(16);
+  label.SetMinFontSize(4);
+  label.SetAlignment(TextAlignment::Center);
+  const auto litOutsideAndIn = [&] {
+    Redraw();
+    std::pair<int, int> lit{0, 0};
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const Color32 p = offscreen.ReadPixel(x, y);
+        if (p.r < 64) continue;
+        const bool inside = x >= 29 && x <= 70 && y >= 34 && y <= 66;
+        ++(inside ? lit.second : lit.first);
+      }
+    return lit;
+  };
+  const auto [outside, inside] = litOutsideAndIn();
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 20);
+  label.SetBestFit(false);
+  EXPECT_GT(litOutsideAndIn().first, 20);
+}
+
+// What the renderer keeps between frames (prepared textures, text layouts) follows every change.
+TEST_F(RenderFixture, KeptDrawingsFollowChangesOfTintTextAndSize) {
+  Image& image = Picture({-25, 0}, {30, 30}, Red);
+  image.SetSprite(Sprite::FromShape("box", Color::White(), SpriteShape::RoundedRectangle, {30, 30}, 4));
+  TextLabel& label = Node({25, 0}, {40, 40}).AddComponent<TextLabel>();
+  label.SetText("I");
+  label.SetFontSize(30);
+  label.SetAlignment(TextAlignment::Center);
+  EXPECT_TRUE(Near(Draw(25, 50), RedPixel));
+  const auto litIn = [&](int x0, int x1) {
+    int lit = 0;
+    for (int y = 30; y < 70; ++y)
+      for (int x = x0; x < x1; ++x) lit += offscreen.ReadPixel(x, y).r > 128 ? 1 : 0;
+    return lit;
+  };
+  const int narrow = litIn(55, 95);
+
+  image.SetColor(Color{0, 0, 1, 1});
+  label.SetText("WW");
+  Redraw();
+  EXPECT_TRUE(Near(offscreen.ReadPixel(25, 50), Color32{0, 0, 255, 255}));
+  const int wide = litIn(55, 95);
+  EXPECT_GT(wide, narrow);
+
+  UiRect::Of(image.Node()).SetSizeDelta({10, 10});
+  Redraw();
+  EXPECT_TRUE(Near(offscreen.ReadPixel(25, 50), Color32{0, 0, 255, 255}));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(12, 50), BlackPixel));
+}
+
 TEST_F(RenderFixture, ScreenshotRoundTripsThroughPng) {
   Picture({0, 0}, {40, 40}, Red);
   Redraw();
