@@ -34,7 +34,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts)
-    : _target(target), _contentFolder(std::move(contentFolder)), _fonts(std::move(fonts)) {}
+    : _target(target), _contentFolder(std::move(contentFolder)), _fonts(std::move(fonts)) {
+  SDL_RendererInfo info{};
+  _software = target != nullptr && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
   for (auto& [key, entry] : _prepared) SDL_DestroyTexture(entry.Texture);
@@ -66,7 +69,7 @@ void TextureCache::Destroy(SDL_Texture* texture) {
 }
 
 SDL_Texture* TextureCache::KeepPixels(SDL_Texture* texture, SDL_Surface* surface) {
-  if (texture == nullptr) return nullptr;
+  if (texture == nullptr || !_software) return texture;
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (copy != nullptr) {
     SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
@@ -294,6 +297,7 @@ const SizedTexture* TextureCache::TextTexture(const std::string& text, int pixel
 
 SDL_Texture* TextureCache::Prepared(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
                                     SDL_Color tint) {
+  if (!_software) return nullptr;
   const auto kept = _pixels.find(texture);
   if (kept == _pixels.end() || width <= 0 || height <= 0 || width > MaxShapeRasterSize || height > MaxShapeRasterSize)
     return nullptr;

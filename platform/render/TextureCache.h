@@ -64,7 +64,8 @@ class TextureCache {
   /// The part `source` of `texture` scaled to width × height pixels and multiplied by `tint`, made
   /// once and kept while it is drawn frame after frame: the software renderer blends such a texture
   /// unscaled and unmodulated, its fastest copy. Null for a texture this cache did not make from
-  /// pixels it keeps (a CPU texture's copy), or when it cannot be made.
+  /// pixels it keeps (a CPU texture's copy), when it cannot be made, and on a GPU renderer, which
+  /// scales and tints as fast as it copies.
   SDL_Texture* Prepared(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SDL_Color tint);
 
  private:
@@ -102,6 +103,7 @@ class TextureCache {
   TexturePick SpriteTexture(const Sprite* sprite, float width, float height, float density);
 
   SDL_Renderer* _target;
+  bool _software = false;  // whether the target is SDL's software renderer
   std::filesystem::path _contentFolder;
   FontCache _fonts;
   std::int64_t _drawCount = 0;
