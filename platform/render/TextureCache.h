@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/render/FontCache.h"
-#include "platform/ui/Color.h"
+#include "platform/scene/Color.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 
