@@ -78,8 +78,7 @@ void BM_DrawADemoLevelOffscreen(benchmark::State& state) {
   if (!offscreen.Draw(session.World())) state.SkipWithError("the offscreen renderer did not draw");
   for (auto _ : state) offscreen.Draw(session.World());
 }
-// Level 9 is the heaviest of the demo levels to draw.
-BENCHMARK(BM_DrawADemoLevelOffscreen)->Arg(1)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawADemoLevelOffscreen)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 /// Frames going by while a level is on screen, each drawn: what changes from frame to frame (moving,
 /// fading, animated pictures) is drawn afresh, the rest from what the renderer kept.
@@ -93,7 +92,7 @@ void BM_PlayAndDrawADemoLevelOffscreen(benchmark::State& state) {
     offscreen.Draw(session.World());
   }
 }
-BENCHMARK(BM_PlayAndDrawADemoLevelOffscreen)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayAndDrawADemoLevelOffscreen)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -78,6 +78,29 @@ bool DrawAsCopy(SDL_Renderer* target, TextureCache& textures, SDL_Texture* textu
   return true;
 }
 
+// Whether any pixel of the fan's bounding box lies on the target inside the clip rectangle in force
+// (a pixel of slack each way for the rasteriser's rounding). A fan wholly outside draws nothing, so
+// it is skipped before a texture is prepared for it.
+bool MayShow(SDL_Renderer* target, const std::vector<Vector2>& points) {
+  SDL_Rect visible{0, 0, 0, 0};
+  if (SDL_RenderIsClipEnabled(target) == SDL_TRUE)
+    SDL_RenderGetClipRect(target, &visible);
+  else if (SDL_GetRendererOutputSize(target, &visible.w, &visible.h) != 0)
+    return true;
+  float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+  for (const Vector2 p : points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  constexpr float Slack = 1.0f;
+  const bool outside =
+      maxX < static_cast<float>(visible.x) - Slack || minX > static_cast<float>(visible.x + visible.w) + Slack ||
+      maxY < static_cast<float>(visible.y) - Slack || minY > static_cast<float>(visible.y + visible.h) + Slack;
+  return !outside;  // a point that is not a number leaves the fan to SDL
+}
+
 }  // namespace
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -94,7 +117,7 @@ float NodeMapping::Density() const {
 
 void DrawFan(SDL_Renderer* target, TextureCache& textures, SDL_Texture* texture, const std::vector<Vector2>& points,
              const std::vector<Vector2>& uvs, Color color, SDL_BlendMode blend) {
-  if (texture == nullptr || points.size() < 3 || color.a <= 0.0f) return;
+  if (texture == nullptr || points.size() < 3 || color.a <= 0.0f || !MayShow(target, points)) return;
   const Color32 b = Color32::FromColor(color);
   const SDL_Color tint{b.r, b.g, b.b, b.a};
   if (DrawAsCopy(target, textures, texture, points, uvs, tint, blend)) return;

@@ -120,6 +120,39 @@ TEST_F(RenderFixture, MaskClipsItsChildrenAndNestedMasksIntersect) {
   EXPECT_TRUE(Near(Draw(40, 50), RedPixel));    // outside the inner mask: the first child shows
 }
 
+// Pictures reaching over an edge of the screen or of a mask show their part inside it, upright or
+// turned, whichever edge it is; pictures wholly outside leave the screen as it was.
+TEST_F(RenderFixture, PicturesOverAnEdgeShowTheirPartInside) {
+  struct Case {
+    const char* edge;
+    Vector2 position;
+    float turn;
+    int x, y;  // a pixel inside the screen (and the mask) that the picture covers
+  };
+  const Case cases[] = {
+      {"right", {60, 0}, 0, 95, 50},   {"left", {-60, 0}, 0, 4, 50},           {"top", {0, 60}, 0, 50, 4},
+      {"bottom", {0, -60}, 0, 50, 95}, {"right, turned", {62, 0}, 30, 96, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    Image& image = Picture(c.position, {40, 40}, Red);
+    UiRect::Of(image.Node()).SetLocalRotationZ(c.turn);
+    EXPECT_TRUE(Near(Draw(c.x, c.y), RedPixel));
+    image.Node().SetActive(false);
+  }
+
+  SceneNode& mask = Node({0, 0}, {40, 40});  // pixels 30..70 each way
+  mask.AddComponent<Mask>();
+  Picture({35, 0}, {40, 40}, Red, &mask);                 // pixels 65..105 across
+  Picture({0, 45}, {40, 40}, Color{0, 1, 0, 1}, &mask);   // wholly above the mask
+  Picture({200, 0}, {40, 40}, Color{0, 0, 1, 1}, &mask);  // wholly off the screen
+  Redraw();
+  EXPECT_TRUE(Near(offscreen.ReadPixel(68, 50), RedPixel));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(75, 50), BlackPixel));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(50, 5), BlackPixel));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(50, 50), BlackPixel));
+}
+
 TEST_F(RenderFixture, HorizontalFillAtHalfDrawsTheLeftHalf) {
   Image& image = Picture({0, 0}, {40, 40}, Red);
   image.SetType(ImageType::Filled);
