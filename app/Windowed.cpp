@@ -67,8 +67,8 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
   const std::unique_ptr<Engine::Window> window = Engine::Window::Open({}, contentFolder, why);
   if (window == nullptr) {
     fmt::print(err,
-               "vexalo: {}; run it headless with `vexalo --headless`, or on a virtual display with "
-               "`xvfb-run ./scripts/play`\n",
+               "vexalo: {}; run it headless with `./scripts/play --headless` (or this program with --headless), "
+               "or on a virtual display with `xvfb-run ./scripts/play`\n",
                why);
     return 1;
   }

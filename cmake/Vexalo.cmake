@@ -15,6 +15,13 @@ if(VEXALO_TSAN)
   target_compile_options(vexalo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(vexalo_options INTERFACE -fsanitize=thread)
 endif()
+if(VEXALO_FUZZ)
+  # Everything the fuzzers link is built with coverage and the sanitizers, so libFuzzer sees (and
+  # steers by) the library code, not only the harness; the fuzz executables add the fuzzer's main.
+  target_compile_options(vexalo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer)
+  target_link_options(vexalo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+endif()
 if(VEXALO_SANITIZE)
   target_compile_options(vexalo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)

@@ -32,7 +32,16 @@ Engine::Routine StartGameFromLoading::Do() {
     Saves::VibrationSetting().SetValue(apiLevel > VibrationApiLevel ? 1 : 0);
     if (const GameSettings* settings = GameSystem::Instance().GameSettings())
       Saves::SoftCurrency().SetValue(settings->InitCoins());
-    if (hub != nullptr) hub->OnPlayLevel.Raise();
+    if (hub != nullptr) {
+      hub->OnPlayLevel.Raise();
+      // A first level that does not load (its error is logged where it failed) opens no game screen,
+      // and the loading panel offers no way on: the main menu does (its play button tries again).
+      Modules::UI::UI* panels = Modules::UI::UI::Instance();
+      if (panels != nullptr && panels->StackDepth() > 0 && panels->CurrentPanelId() == Modules::UI::PanelId::Loading) {
+        Engine::Log::Error("StartGameFromLoading: the first level did not start; opening the main menu");
+        hub->OnMainMenu.Raise();
+      }
+    }
   } else if (hub != nullptr) {
     hub->OnMainMenu.Raise();
   }

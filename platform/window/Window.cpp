@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/ShakeBurst.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
@@ -163,6 +164,18 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     error = fmt::format("there is no display: the video system did not start ({})", SDL_GetError());
     return nullptr;
   }
+  // When DISPLAY or WAYLAND_DISPLAY names a server that does not answer, SDL falls back to a driver
+  // that draws nowhere, and the game would run unseen until killed. Those drivers are only taken
+  // when SDL_VIDEODRIVER asks for them (the tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    error = fmt::format("no real window can be shown: no display server answers at {}{}{}", x11 ? "DISPLAY=" : "",
+                        x11 ? x11 : "", wayland ? fmt::format("{}WAYLAND_DISPLAY={}", x11 ? " or " : "", wayland) : "");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   std::unique_ptr<Window> window(new Window());
   window->_window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.Size.x, settings.Size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -232,9 +245,7 @@ bool Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
   if (_shakeFrames > 0 && _input != nullptr) {
-    const int frame = 11 - _shakeFrames--;
-    _input->SetAcceleration(frame < 10 ? Vector3{frame % 2 == 0 ? 3.0f : -3.0f, -1.0f, 0.0f}
-                                       : Vector3{0.0f, -1.0f, 0.0f});
+    _input->SetAcceleration(ShakeBurst::Reading(ShakeBurst::Frames - _shakeFrames--));
   }
   return _open;
 }
@@ -245,16 +256,16 @@ void Window::Handle(const SDL_Event& event) {
     return;
   }
   if (event.type == SDL_WINDOWEVENT) {
-    auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
     switch (event.window.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         UpdateScreenSize();
         break;
+      // The game's components hear of it (the advertising module passes it on to the ad service).
       case SDL_WINDOWEVENT_MINIMIZED:
-        if (ads != nullptr) ads->SetPaused(true);
+        if (_world != nullptr) _world->ApplicationPause(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
-        if (ads != nullptr) ads->SetPaused(false);
+        if (_world != nullptr) _world->ApplicationPause(false);
         break;
       case SDL_WINDOWEVENT_CLOSE:
         _open = false;
@@ -360,7 +371,7 @@ void Window::HandleKey(const SDL_Event& event) {
       return;
     }
     if (sym == SDLK_s) {
-      if (down) _shakeFrames = 11;
+      if (down) _shakeFrames = ShakeBurst::Frames;
       return;
     }
     if (sym == SDLK_o) {

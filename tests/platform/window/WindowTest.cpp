@@ -1,7 +1,8 @@
 // The desktop window's input mapping, on SDL's dummy video driver (no display needed): the
 // mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
 // Escape keys, other keys passed on, closing the window, and an advert on screen taking the touches
-// until its close button is pressed.
+// until its close button is pressed, minimising and restoring reaching the game's components, and
+// a display that does not answer refused rather than drawn off-screen.
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
@@ -16,11 +17,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 
 namespace {
+
+/// Records every pause and resume it hears of.
+class PauseRecorder : public Component {
+ public:
+  std::vector<bool> Heard;
+
+ protected:
+  void OnApplicationPause(bool paused) override { Heard.push_back(paused); }
+};
 
 class WindowInput : public ::testing::Test {
  protected:
@@ -172,6 +184,52 @@ TEST_F(WindowInput, AnAdvertOnScreenTakesTheTouchesAndItsCloseButtonInTheTopRigh
   ads.Drain();
   EXPECT_FALSE(ads.CurrentAdvert().has_value());
   EXPECT_EQ(input->TouchCount(), 0);
+}
+
+TEST_F(WindowInput, MinimisingAndRestoringReachTheActiveComponentsInOrder) {
+  auto& recorder = world.CreateNode("Recorder").AddComponent<PauseRecorder>();
+  auto& sleeping = world.CreateNode("Inactive").AddComponent<PauseRecorder>();
+  sleeping.Node().SetActive(false);
+  world.Frames(1);  // both start (the inactive one never does)
+
+  for (Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+    SDL_PushEvent(&event);
+  }
+  ASSERT_TRUE(window->PumpEvents());
+  EXPECT_EQ(recorder.Heard, (std::vector<bool>{true, false, true}));
+  EXPECT_TRUE(sleeping.Heard.empty()) << "an inactive component hears nothing";
+}
+
+TEST(WindowOpen, ADisplayThatDoesNotAnswerIsRefusedNotDrawnOffScreen) {
+  // Every variable the test changes is put back, whatever happens.
+  struct Saved {
+    std::string Name;
+    std::optional<std::string> Value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+  }
+  struct Restore {
+    std::vector<Saved>& Values;
+    ~Restore() {
+      for (const Saved& v : Values)
+        v.Value ? ::setenv(v.Name.c_str(), v.Value->c_str(), 1) : ::unsetenv(v.Name.c_str());
+    }
+  } restore{saved};
+
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("DISPLAY", "127.0.0.1:93", 1);  // a TCP display on the loopback: nothing listens there
+  std::string error;
+  const std::unique_ptr<Window> window = Window::Open({}, "content", error);
+  EXPECT_EQ(window, nullptr) << "a window nobody can see";
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
 }  // namespace
