@@ -61,8 +61,8 @@ bool DrawAsCopy(SDL_Renderer* target, TextureCache& textures, SDL_Texture* textu
   const SDL_FRect area{minX, minY, maxX - minX, maxY - minY};
   if (blend == SDL_BLENDMODE_BLEND) {
     // Where the software renderer puts the copy: the rectangle's whole pixels.
-    const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
-                          static_cast<int>(area.h)};
+    const int x0 = static_cast<int>(minX), y0 = static_cast<int>(minY);
+    const SDL_Rect pixels{x0, y0, static_cast<int>(maxX) - x0, static_cast<int>(maxY) - y0};
     if (SDL_Texture* prepared = textures.Prepared(texture, source, pixels.w, pixels.h, tint)) {
       SDL_SetTextureBlendMode(prepared, SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(target, prepared, nullptr, &pixels);
