@@ -3,6 +3,7 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/UrlOpener.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -152,6 +155,31 @@ TEST(LocalNotifications, ABatchWritesItsChangesOnceWhenTheLastBatchEnds) {
   const auto doc = nlohmann::json::parse(ReadText(file));
   EXPECT_EQ(doc["channels"].size(), 1u);
   EXPECT_EQ(doc["scheduled"].size(), 2u);
+  EXPECT_EQ(LocalNotifications(folder.Path).Scheduled().size(), 2u);
+}
+
+// A write that fails part way (a full disk) leaves the schedule file as it was and nothing beside it;
+// the schedule stays in memory and the next change writes all of it.
+TEST(LocalNotifications, AFailedWriteKeepsTheFileAsItWasAndLeavesNothingBehind) {
+  TempFolder folder;
+  const auto file = folder.Path / "notifications.json";
+  LocalNotifications notifications(folder.Path);
+  notifications.RegisterChannel({"vxl_channel", "Vexalo", "Game notifications", 3});
+  const std::string before = ReadText(file);
+  {
+    LogCapture log;
+    const Engine::Testing::FileSizeLimit full(before.size() / 2);
+    notifications.Schedule(Reminder("Day one", 1798140600), "vxl_channel");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("notifications.json"), std::string::npos) << log.Errors()[0];
+  }
+  EXPECT_EQ(ReadText(file), before);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"notifications.json"}) << "a temporary file was left behind";
+
+  notifications.Schedule(Reminder("Day two", 1798227000), "vxl_channel");
   EXPECT_EQ(LocalNotifications(folder.Path).Scheduled().size(), 2u);
 }
 
