@@ -3,78 +3,42 @@
 #include "platform/ui/Color32.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
 namespace {
 
-// Whether `value` is within a hundredth of a whole number, and that number.
-bool NearWhole(float value, int& whole) {
-  const float rounded = std::round(value);
-  if (std::abs(value - rounded) > 0.01f) return false;
-  whole = static_cast<int>(rounded);
-  return true;
-}
-
-// Draws a four-point fan that is an axis-aligned rectangle of the target, textured by an axis-aligned
-// rectangle of whole texture pixels the same way round, as a texture copy: the software renderer
-// copies rectangles many times faster than it fills textured triangles. False (nothing drawn) for any
-// other fan.
-bool DrawAsCopy(SDL_Renderer* target, TextureCache& textures, SDL_Texture* texture, const std::vector<Vector2>& points,
-                const std::vector<Vector2>& uvs, SDL_Color tint, SDL_BlendMode blend) {
-  if (points.size() != 4) return false;
-  float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
-  for (const Vector2 p : points) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  if (!(maxX - minX >= 1.0f) || !(maxY - minY >= 1.0f)) return false;
-  constexpr float Snug = 0.001f;
-  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-  int corners = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const bool left = std::abs(points[i].x - minX) < Snug, right = std::abs(points[i].x - maxX) < Snug;
-    const bool top = std::abs(points[i].y - minY) < Snug, bottom = std::abs(points[i].y - maxY) < Snug;
-    if (left == right || top == bottom) return false;
-    corners |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
-    (left ? u0 : u1) = uvs[i].x;
-    (top ? v0 : v1) = uvs[i].y;
-  }
-  if (corners != 0xF) return false;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const bool left = std::abs(points[i].x - minX) < Snug, top = std::abs(points[i].y - minY) < Snug;
-    if (std::abs(uvs[i].x - (left ? u0 : u1)) > 1e-5f || std::abs(uvs[i].y - (top ? v0 : v1)) > 1e-5f) return false;
-  }
-  if (!(u1 > u0) || !(v1 > v0)) return false;
-  int width = 0, height = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
-  SDL_Rect source;
-  int x1 = 0, y1 = 0;
-  if (!NearWhole(u0 * static_cast<float>(width), source.x) || !NearWhole(v0 * static_cast<float>(height), source.y) ||
-      !NearWhole(u1 * static_cast<float>(width), x1) || !NearWhole(v1 * static_cast<float>(height), y1))
+// Blends a four-point fan straight into the pixels of a software target, from the quad worked out
+// once and kept (QuadRaster.h): the pixels SDL_RenderGeometry gives, without rasterising its two
+// triangles again every frame. False (nothing drawn) when the target's pixels are not at hand, or
+// the fan is not a quad of a texture whose pixels are kept.
+bool BlendIntoPixels(SDL_Renderer* target, TextureCache& textures, SDL_Texture* texture,
+                     const std::vector<Vector2>& points, const std::vector<Vector2>& uvs, SDL_Color tint,
+                     SDL_BlendMode blend) {
+  SDL_Surface* pixels = textures.Pixels();
+  if (pixels == nullptr || points.size() != 4 || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD))
     return false;
-  source.w = x1 - source.x;
-  source.h = y1 - source.y;
-  if (source.w <= 0 || source.h <= 0) return false;
-  const SDL_FRect area{minX, minY, maxX - minX, maxY - minY};
-  if (blend == SDL_BLENDMODE_BLEND) {
-    // Where the software renderer puts the copy: the rectangle's whole pixels.
-    const int x0 = static_cast<int>(minX), y0 = static_cast<int>(minY);
-    const SDL_Rect pixels{x0, y0, static_cast<int>(maxX) - x0, static_cast<int>(maxY) - y0};
-    if (SDL_Texture* prepared = textures.Prepared(texture, source, pixels.w, pixels.h, tint)) {
-      SDL_SetTextureBlendMode(prepared, SDL_BLENDMODE_BLEND);
-      SDL_RenderCopy(target, prepared, nullptr, &pixels);
-      return true;
-    }
+  constexpr float Reach = 16384.0f;  // pixels either way; farther corners are left to SDL
+  std::array<SDL_FPoint, 4> xy{}, uv{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!(std::abs(points[i].x) < Reach) || !(std::abs(points[i].y) < Reach)) return false;
+    xy[i] = {points[i].x, points[i].y};
+    uv[i] = {uvs[i].x, uvs[i].y};
   }
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_RenderCopyF(target, texture, &source, &area);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  GridPoint size;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y) != 0) return false;
+  QuadCorners corners = CutCorners(xy, uv, size);
+  const GridPoint at = MoveToOrigin(corners);
+  const RasterQuad* quad = textures.Rasterized(texture, corners, tint);
+  if (quad == nullptr) return false;
+  SDL_Rect clip{0, 0, pixels->w, pixels->h};
+  if (SDL_RenderIsClipEnabled(target) == SDL_TRUE) SDL_RenderGetClipRect(target, &clip);
+  SDL_RenderFlush(target);  // what was drawn before lands first
+  const bool locked = SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels) == 0;
+  if (SDL_MUSTLOCK(pixels) && !locked) return false;
+  BlendQuad(*pixels, clip, *quad, at, blend == SDL_BLENDMODE_ADD);
+  if (locked) SDL_UnlockSurface(pixels);
   return true;
 }
 
@@ -120,7 +84,7 @@ void DrawFan(SDL_Renderer* target, TextureCache& textures, SDL_Texture* texture,
   if (texture == nullptr || points.size() < 3 || color.a <= 0.0f || !MayShow(target, points)) return;
   const Color32 b = Color32::FromColor(color);
   const SDL_Color tint{b.r, b.g, b.b, b.a};
-  if (DrawAsCopy(target, textures, texture, points, uvs, tint, blend)) return;
+  if (BlendIntoPixels(target, textures, texture, points, uvs, tint, blend)) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i)

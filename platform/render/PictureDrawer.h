@@ -29,9 +29,9 @@ struct NodeMapping {
 float Distance(Vector2 a, Vector2 b);
 
 /// Draws the triangle fan (p0, pi, pi+1) of target points with texture coordinates; a fan wholly off
-/// the target or outside the clip rectangle is skipped. An axis-aligned rectangle textured the same
-/// way round is drawn as a copy of `textures`' prepared texture at its drawn size and tint, which the
-/// software renderer does many times faster than triangles.
+/// the target or outside the clip rectangle is skipped. Where `textures` has the software target's
+/// pixels, a quad of a texture it keeps is worked out once and blended straight in, with the pixels
+/// SDL's triangles give, many times faster than SDL rasterises them.
 void DrawFan(SDL_Renderer* target, TextureCache& textures, SDL_Texture* texture, const std::vector<Vector2>& points,
              const std::vector<Vector2>& uvs, Color color, SDL_BlendMode blend);
 

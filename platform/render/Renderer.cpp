@@ -42,8 +42,8 @@ struct Renderer::Impl {
   Color Clear = DefaultClearColor;
   std::vector<SDL_Rect> Clips;  // the mask stack; the back is in force
 
-  Impl(SDL_Renderer* target, std::filesystem::path folder, RendererFonts fonts)
-      : Target(target), Textures(target, std::move(folder), std::move(fonts)) {}
+  Impl(SDL_Renderer* target, std::filesystem::path folder, RendererFonts fonts, SDL_Surface* pixels)
+      : Target(target), Textures(target, std::move(folder), std::move(fonts), pixels) {}
 
   // ---- The components ----
 
@@ -230,8 +230,8 @@ struct Renderer::Impl {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts)
-    : _impl(std::make_unique<Impl>(target, std::move(contentFolder), std::move(fonts))) {
+Renderer::Renderer(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts, SDL_Surface* pixels)
+    : _impl(std::make_unique<Impl>(target, std::move(contentFolder), std::move(fonts), pixels)) {
   InitRenderLibraries();
 }
 

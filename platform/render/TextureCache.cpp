@@ -33,14 +33,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts)
-    : _target(target), _contentFolder(std::move(contentFolder)), _fonts(std::move(fonts)) {
-  SDL_RendererInfo info{};
-  _software = target != nullptr && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+TextureCache::TextureCache(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts,
+                           SDL_Surface* pixels)
+    : _target(target),
+      _surface(pixels != nullptr && pixels->format->format == SDL_PIXELFORMAT_RGBA32 ? pixels : nullptr),
+      _contentFolder(std::move(contentFolder)),
+      _fonts(std::move(fonts)) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : _prepared) SDL_DestroyTexture(entry.Texture);
   for (auto& [texture, surface] : _pixels) SDL_FreeSurface(surface);
   for (auto& [key, entry] : _sprites) {
     if (entry.Silhouette != nullptr && entry.Silhouette != entry.Texture) SDL_DestroyTexture(entry.Silhouette);
@@ -56,20 +56,13 @@ void TextureCache::Destroy(SDL_Texture* texture) {
   if (auto kept = _pixels.find(texture); kept != _pixels.end()) {
     SDL_FreeSurface(kept->second);
     _pixels.erase(kept);
-    for (auto it = _prepared.begin(); it != _prepared.end();) {
-      if (it->first.Source != texture) {
-        ++it;
-        continue;
-      }
-      SDL_DestroyTexture(it->second.Texture);
-      it = _prepared.erase(it);
-    }
+    std::erase_if(_rasters, [texture](const auto& entry) { return entry.first.Source == texture; });
   }
   SDL_DestroyTexture(texture);
 }
 
 SDL_Texture* TextureCache::KeepPixels(SDL_Texture* texture, SDL_Surface* surface) {
-  if (texture == nullptr || !_software) return texture;
+  if (texture == nullptr || _surface == nullptr) return texture;
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (copy != nullptr) {
     SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
@@ -106,7 +99,7 @@ void TextureCache::BeginFrame() {
     SDL_DestroyTexture(it->second.Picture);
     it = _raws.erase(it);
   }
-  EvictStale(_prepared);
+  std::erase_if(_rasters, [this](const auto& entry) { return entry.second.LastUsed < _drawCount - 1; });
   EvictStale(_shapes);
   EvictStale(_texts);
 }
@@ -139,7 +132,7 @@ SDL_Texture* TextureCache::SilhouetteOf(SDL_Surface* surface) {
     for (int x = 0; x < rgba->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
   }
   SDL_UnlockSurface(rgba);
-  SDL_Texture* texture = FromSurface(rgba);
+  SDL_Texture* texture = KeepPixels(FromSurface(rgba), rgba);
   SDL_FreeSurface(rgba);
   return texture;
 }
@@ -295,43 +288,16 @@ const SizedTexture* TextureCache::TextTexture(const std::string& text, int pixel
   return &found->second;
 }
 
-SDL_Texture* TextureCache::Prepared(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
-                                    SDL_Color tint) {
-  if (!_software) return nullptr;
+const RasterQuad* TextureCache::Rasterized(SDL_Texture* texture, const QuadCorners& corners, SDL_Color tint) {
   const auto kept = _pixels.find(texture);
-  if (kept == _pixels.end() || width <= 0 || height <= 0 || width > MaxShapeRasterSize || height > MaxShapeRasterSize)
-    return nullptr;
+  if (kept == _pixels.end()) return nullptr;
   const std::uint32_t packed = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) |
                                (std::uint32_t{tint.b} << 8) | std::uint32_t{tint.a};
-  const PreparedKey key{texture, source.x, source.y, source.w, source.h, width, height, packed};
-  auto found = _prepared.find(key);
-  if (found == _prepared.end()) {
-    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (made == nullptr) return nullptr;
-    SDL_Rect from = source;
-    SDL_Rect to{0, 0, width, height};
-    const int copied = (source.w == width && source.h == height) ? SDL_BlitSurface(kept->second, &from, made, &to)
-                                                                 : SDL_BlitScaled(kept->second, &from, made, &to);
-    if (copied != 0) {
-      SDL_FreeSurface(made);
-      return nullptr;
-    }
-    // The tint multiplies each channel as the renderer's colour and alpha modulation do.
-    SDL_LockSurface(made);
-    const std::array<int, 4> factor{tint.r, tint.g, tint.b, tint.a};
-    if (factor != std::array<int, 4>{255, 255, 255, 255})
-      for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<Uint8*>(made->pixels) + static_cast<std::ptrdiff_t>(y) * made->pitch;
-        for (int x = 0; x < width * 4; ++x) row[x] = static_cast<Uint8>(row[x] * factor[x % 4] / 255);
-      }
-    SDL_UnlockSurface(made);
-    SDL_Texture* prepared = FromSurface(made);
-    SDL_FreeSurface(made);
-    if (prepared == nullptr) return nullptr;
-    found = _prepared.emplace(key, SizedTexture{prepared, width, height, _drawCount}).first;
-  }
-  found->second.LastUsed = _drawCount;
-  return found->second.Texture;
+  auto [found, added] = _rasters.try_emplace(RasterKey{texture, corners, packed});
+  RasterEntry& entry = found->second;
+  if (added) entry.Made = RasterizeQuad(*kept->second, corners, tint, MaxShapeRasterSize, entry.Quad);
+  entry.LastUsed = _drawCount;
+  return entry.Made ? &entry.Quad : nullptr;
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/render/FontCache.h"
+#include "platform/render/QuadRaster.h"
 #include "platform/scene/Color.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
@@ -41,7 +42,10 @@ struct SizedTexture {
 class TextureCache {
  public:
   /// Makes textures for `target` (not owned). PNG sprite paths are relative to `contentFolder`.
-  TextureCache(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts);
+  /// `pixels` is the surface a software target draws into, when the caller has it (not owned): the
+  /// cache then keeps the pixels of what it makes, for quads worked out once and blended straight in.
+  TextureCache(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts,
+               SDL_Surface* pixels = nullptr);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -61,12 +65,12 @@ class TextureCache {
   /// One line of text in the UI font at `pixelSize`, white; null when it cannot be made.
   const SizedTexture* TextTexture(const std::string& text, int pixelSize);
 
-  /// The part `source` of `texture` scaled to width × height pixels and multiplied by `tint`, made
-  /// once and kept while it is drawn frame after frame: the software renderer blends such a texture
-  /// unscaled and unmodulated, its fastest copy. Null for a texture this cache did not make from
-  /// pixels it keeps (a CPU texture's copy), when it cannot be made, and on a GPU renderer, which
-  /// scales and tints as fast as it copies.
-  SDL_Texture* Prepared(SDL_Texture* texture, const SDL_Rect& source, int width, int height, SDL_Color tint);
+  /// The surface pictures are blended straight into (see the constructor), else null.
+  SDL_Surface* Pixels() const { return _surface; }
+  /// The quad `corners` (moved to the origin) of `texture` tinted by `tint`, worked out once
+  /// (QuadRaster.h) and kept while it is drawn frame after frame. Null for a texture whose pixels
+  /// this cache does not keep, and for a quad that cannot be worked out.
+  const RasterQuad* Rasterized(SDL_Texture* texture, const QuadCorners& corners, SDL_Color tint);
 
  private:
   struct SpriteEntry {
@@ -79,16 +83,20 @@ class TextureCache {
     SDL_Texture* Picture = nullptr;
   };
 
-  struct PreparedKey {
+  struct RasterKey {
     SDL_Texture* Source;
-    int X, Y, Width, Height;  // the part of the source
-    int ToWidth, ToHeight;
+    QuadCorners Corners;
     std::uint32_t Tint;
-    auto operator<=>(const PreparedKey&) const = default;
+    auto operator<=>(const RasterKey&) const = default;
+  };
+  struct RasterEntry {
+    RasterQuad Quad;
+    bool Made = false;  // false: it cannot be worked out
+    std::int64_t LastUsed = 0;
   };
 
   void DestroySprite(SpriteEntry& entry);
-  // Destroys a texture and what was kept or prepared from it.
+  // Destroys a texture and what was kept or worked out from it.
   void Destroy(SDL_Texture* texture);
   // Keeps an RGBA copy of `surface` as the pixels of `texture`; returns `texture`.
   SDL_Texture* KeepPixels(SDL_Texture* texture, SDL_Surface* surface);
@@ -103,7 +111,7 @@ class TextureCache {
   TexturePick SpriteTexture(const Sprite* sprite, float width, float height, float density);
 
   SDL_Renderer* _target;
-  bool _software = false;  // whether the target is SDL's software renderer
+  SDL_Surface* _surface;
   std::filesystem::path _contentFolder;
   FontCache _fonts;
   std::int64_t _drawCount = 0;
@@ -112,7 +120,7 @@ class TextureCache {
   std::map<std::pair<std::string, int>, SizedTexture> _texts;      // text, pixel size
   std::map<const Engine::Texture*, RawEntry> _raws;
   std::map<SDL_Texture*, SDL_Surface*> _pixels;  // what the textures were made from, RGBA32
-  std::map<PreparedKey, SizedTexture> _prepared;
+  std::map<RasterKey, RasterEntry> _rasters;
   std::set<std::string> _reported;
 };
 

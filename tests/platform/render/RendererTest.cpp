@@ -1,5 +1,6 @@
 #include "platform/render/FillGeometry.h"
 #include "platform/render/Offscreen.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/ShapeRaster.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UiRect.h"
 #include "tests/support/TestWorld.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -285,6 +287,54 @@ TEST_F(RenderFixture, KeptDrawingsFollowChangesOfTintTextAndSize) {
   Redraw();
   EXPECT_TRUE(Near(offscreen.ReadPixel(25, 50), Color32{0, 0, 255, 255}));
   EXPECT_TRUE(Near(offscreen.ReadPixel(12, 50), BlackPixel));
+}
+
+// The offscreen renderer blends pictures straight into its surface from what it worked out in
+// earlier frames; every pixel must be what SDL's own triangles give for the same scene: pictures at
+// fractions of a pixel, turned, tinted and faded, with an additive colour, text, a mask, and
+// pictures reaching over the edges, in the first frame and in the next ones.
+TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
+  Image& box = Picture({-20.3f, 12.6f}, {37.4f, 21.7f}, Color{0.9f, 0.5f, 0.2f, 0.8f});
+  box.SetSprite(Sprite::FromShape("box", Color::White(), SpriteShape::RoundedRectangle, {30, 30}, 6));
+  Image& turned = Picture({18.5f, -14.2f}, {30.2f, 30.9f}, Color::White());
+  turned.SetSprite(Sprite::FromEmoji("apple", U"\U0001F34E", {136, 128}));
+  UiRect::Of(turned.Node()).SetLocalRotationZ(23.0f);
+  Image& apple = Picture({-30.7f, -30.2f}, {41.3f, 38.8f}, Color{1, 1, 1, 0.6f});
+  apple.SetSprite(Sprite::FromEmoji("apple", U"\U0001F34E", {136, 128}));
+  apple.SetAdditiveColor(Color{0.3f, 0.1f, 0.0f, 1.0f});
+  Picture({47.5f, 40.2f}, {20.1f, 20.3f}, Color{0, 0.7f, 1, 0.5f});  // over the top-right corner
+  Picture({-36, 36}, {12, 12}, Color{1, 0, 1, 0.5f});  // pixel centres on the diagonal the triangles share
+  SceneNode& mask = Node({10.4f, 30.3f}, {40.6f, 18.2f});
+  mask.AddComponent<Mask>();
+  Picture({3.3f, 0.6f}, {60.2f, 30.1f}, Color{0.2f, 1, 0.3f, 0.7f}, &mask);
+  TextLabel& label = Node({0.4f, -2.3f}, {60, 20}).AddComponent<TextLabel>();
+  label.SetText("Hola 12");
+  label.SetFontSize(13);
+  label.SetColor(Color{1, 1, 0.5f, 0.9f});
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(target, nullptr);
+  {
+    Renderer triangles(target, "content");  // without the surface: SDL draws every picture
+    triangles.SetClearColor(Black);
+    for (int frame = 0; frame < 3; ++frame) {
+      SCOPED_TRACE(frame);
+      Redraw();
+      triangles.Draw(world);
+      int differing = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          const Color32 a = offscreen.ReadPixel(x, y), b = triangles.ReadPixel(x, y);
+          differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+        }
+      EXPECT_EQ(differing, 0);
+      UiRect::Of(box.Node()).SetAnchoredPosition({-19.3f + static_cast<float>(frame), 12.6f});  // moved a pixel
+    }
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderFixture, ScreenshotRoundTripsThroughPng) {
