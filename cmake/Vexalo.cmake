@@ -64,5 +64,11 @@ function(vexalo_test folder)
   set(target ${stem}_tests)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE vexalo_test_support ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${prefix}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set(environment)
+  if(VEXALO_SANITIZE)
+    # The leak checker passes over what system libraries keep for good (tests/lsan.supp).
+    set(environment PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${prefix}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    ${environment})
 endfunction()

@@ -5,7 +5,9 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Screen.h"
+#include "platform/window/AdvertCard.h"
 
 #include <SDL.h>
 
@@ -72,12 +74,6 @@ DeviceOrientation NextOrientation(DeviceOrientation current) {
     default:
       return DeviceOrientation::Portrait;
   }
-}
-
-// The close button of the advert overlay, in top-left pixels.
-PixelRect CloseButton(Vector2Int size) {
-  const int side = std::max(48, size.x / 8);
-  return {size.x - side - 16, 16, side, side};
 }
 
 }  // namespace
@@ -387,7 +383,7 @@ bool Window::OverlayTouch(Vector2 topLeftPixels) {
   auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
   const auto advert = ads != nullptr ? ads->CurrentAdvert() : std::nullopt;
   if (!advert) return false;
-  const PixelRect close = CloseButton(DrawableSize());
+  const PixelRect close = AdvertCard::LayOut(DrawableSize()).Close;
   if (advert->CanClose && close.Contains(static_cast<int>(topLeftPixels.x), static_cast<int>(topLeftPixels.y)))
     ads->CloseAdvert();
   return true;  // the advert covers the game: nothing below it is touched
@@ -397,23 +393,7 @@ void Window::DrawOverlay() {
   auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
   const auto advert = ads != nullptr ? ads->CurrentAdvert() : std::nullopt;
   if (!advert) return;
-  const Vector2Int size = DrawableSize();
-  const auto w = static_cast<float>(size.x);
-  const auto h = static_cast<float>(size.y);
-  _renderer->FillRect({0, 0, size.x, size.y}, Color{0.02f, 0.02f, 0.05f, 0.92f});
-  const int big = std::max(16, size.y / 14);
-  _renderer->DrawText(advert->Kind == AdvertKind::RewardedVideo ? "Advert (rewarded video)" : "Advert",
-                      std::max(12, size.y / 28), {w * 0.5f, h * 0.38f}, Color::White());
-  const std::string countdown = advert->SecondsLeft > 0.0
-                                    ? std::to_string(static_cast<int>(std::ceil(advert->SecondsLeft)))
-                                    : (advert->Kind == AdvertKind::RewardedVideo ? std::string("Reward earned") : "");
-  if (!countdown.empty()) _renderer->DrawText(countdown, big, {w * 0.5f, h * 0.5f}, Color{1.0f, 0.85f, 0.3f, 1.0f});
-  const PixelRect close = CloseButton(size);
-  _renderer->FillRect(close, advert->CanClose ? Color{1, 1, 1, 0.9f} : Color{1, 1, 1, 0.25f});
-  _renderer->DrawText("\xC3\x97", close.Height * 3 / 4,
-                      {static_cast<float>(close.X) + static_cast<float>(close.Width) * 0.5f,
-                       static_cast<float>(close.Y) + static_cast<float>(close.Height) * 0.5f},
-                      Color{0.1f, 0.1f, 0.1f, 1.0f});
+  AdvertCard::Draw(*_renderer, DrawableSize(), *advert, _world->GetSystem<Localization>());
 }
 
 void Window::Present() {

@@ -9,6 +9,7 @@
 #include "persistence/Saves.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/TextLabel.h"
+#include "services/Advertising.h"
 #include "tests/support/FileSizeLimit.h"
 #include "ui/PanelId.h"
 #include "ui/UI.h"
@@ -113,6 +114,23 @@ TEST_F(HeadlessGame, FirstLaunchPlaysTheFirstLevelWithStartingCoinsAndALaterLaun
   EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::MainMenu);
   EXPECT_EQ(Session().FindNode("Level/Apple"), nullptr) << "no level on screen";
   EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100);
+}
+
+TEST_F(HeadlessGame, AWatchedRewardedVideoPutsOffTheNextInterstitial) {
+  Start();
+  Start();  // a later launch: the main menu, no level completed, so no interstitial at the level's start
+  const Modules::Advertising::Advertising* ads = Modules::Advertising::Advertising::Instance();
+  ASSERT_NE(ads, nullptr);
+  const auto before = ads->TimeNextInterstitialAllowed();
+  const RunResult result = Play(R"(click Canvas/MainMenu/PlayButton
+frames 1
+click Canvas/GameScreen/Buttons/TipButton
+click Canvas/Tips/Frame/WatchButton
+wait 2
+expect-log ShowTipFree
+)");
+  ASSERT_EQ(result.ExitCode, 0) << result.Message;
+  EXPECT_GT(ads->TimeNextInterstitialAllowed(), before) << "the shipped advertising settings restart the gap";
 }
 
 TEST_F(HeadlessGame, AFreshInstallationWaitsAtTheConsentWindowUntilTheScriptAcceptsIt) {

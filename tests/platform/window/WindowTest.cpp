@@ -1,13 +1,14 @@
 // The desktop window's input mapping, on SDL's dummy video driver (no display needed): the
 // mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
 // Escape keys, other keys passed on, closing the window, and an advert on screen taking the touches
-// until its close button is pressed, minimising and restoring reaching the game's components, and
-// a display that does not answer refused rather than drawn off-screen.
+// until its close button is pressed (drawn as an opaque card), minimising and restoring reaching the
+// game's components, and a display that does not answer refused rather than drawn off-screen.
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
+#include "platform/window/AdvertCard.h"
 #include "platform/window/Window.h"
 #include "tests/support/TestWorld.h"
 
@@ -16,10 +17,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -179,7 +184,19 @@ TEST_F(WindowInput, AnAdvertOnScreenTakesTheTouchesAndItsCloseButtonInTheTopRigh
   EXPECT_EQ(input->TouchCount(), 0) << "the game under the advert is not touched";
   EXPECT_TRUE(ads.CurrentAdvert().has_value());
 
-  Mouse(SDL_MOUSEBUTTONDOWN, size.x - 40, 40);
+  // The card is opaque: nothing of the game (here a red clear colour) shows anywhere around it.
+  window->GetRenderer().SetClearColor(Color{1, 0, 0, 1});
+  const auto shot = std::filesystem::temp_directory_path() / ("vexalo-advert-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(window->Screenshot(shot));
+  std::filesystem::remove(shot);
+  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{size.x - 2, size.y - 2}, std::pair{size.x / 2, 2}}) {
+    const Color32 pixel = window->GetRenderer().ReadPixel(x, y);
+    EXPECT_EQ(pixel.a, 255);
+    EXPECT_LT(pixel.r, 100) << x << "," << y;
+  }
+
+  const PixelRect close = AdvertCard::LayOut(size).Close;
+  Mouse(SDL_MOUSEBUTTONDOWN, close.X + close.Width / 2, close.Y + close.Height / 2);
   ASSERT_TRUE(Pump());
   ads.Drain();
   EXPECT_FALSE(ads.CurrentAdvert().has_value());
