@@ -254,8 +254,8 @@ void Renderer::FillRect(const PixelRect& rect, Color color) {
 
 void Renderer::FillRoundedRect(const PixelRect& rect, int radius, Color color) {
   if (rect.Width <= 0 || rect.Height <= 0) return;
-  SDL_Texture* shape = _impl->ShapeTexture(SpriteShape::RoundedRectangle, rect.Width, rect.Height,
-                                           std::clamp(radius, 0, std::min(rect.Width, rect.Height) / 2));
+  SDL_Texture* shape = _impl->Textures.ShapeTexture(SpriteShape::RoundedRectangle, rect.Width, rect.Height,
+                                                    std::clamp(radius, 0, std::min(rect.Width, rect.Height) / 2));
   if (shape == nullptr) return FillRect(rect, color);
   const SDL_Color c = ToSdl(color);
   SDL_SetTextureColorMod(shape, c.r, c.g, c.b);
@@ -268,7 +268,7 @@ void Renderer::FillRoundedRect(const PixelRect& rect, int radius, Color color) {
 
 int Renderer::TextWidth(std::string_view utf8, int pixelSize) {
   if (pixelSize < 1) return 0;
-  const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));
+  const auto* text = _impl->Textures.TextTexture(std::string(utf8), std::min(pixelSize, 512));
   return text != nullptr ? text->Width : 0;
 }
 
