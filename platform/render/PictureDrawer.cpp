@@ -44,7 +44,7 @@ bool BlendIntoPixels(SDL_Renderer* target, TextureCache& textures, SDL_Texture* 
 
 // Whether any pixel of the fan's bounding box lies on the target inside the clip rectangle in force
 // (a pixel of slack each way for the rasteriser's rounding). A fan wholly outside draws nothing, so
-// it is skipped before a texture is prepared for it.
+// it is skipped before anything is worked out for it.
 bool MayShow(SDL_Renderer* target, const std::vector<Vector2>& points) {
   SDL_Rect visible{0, 0, 0, 0};
   if (SDL_RenderIsClipEnabled(target) == SDL_TRUE)
