@@ -226,6 +226,8 @@ struct UiTypes {
         .Field("_alignment", &TextLabel::_alignment)
         .Field("_richText", &TextLabel::_richText)
         .Field("_wordWrap", &TextLabel::_wordWrap)
+        .Field("_bestFit", &TextLabel::_bestFit)
+        .Field("_minFontSize", &TextLabel::_minFontSize)
         .Field("_sprites", &TextLabel::_sprites);
     registry.Component<Button>("Button")
         .Field("_interactable", &Button::_interactable)
