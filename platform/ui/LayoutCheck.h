@@ -15,8 +15,7 @@
 // Overlaps of a pixel or less are rounding, not covering.
 // A subtree under an enabled canvas group with alpha 0 is not drawn and neither checked nor covering.
 // Rectangles are the screen-aligned bounds of the world corners seen through the canvas's camera.
-// Text that overflows its own rectangle is not reported: the renderer shrinks a label's text to fit
-// (down to half its font size).
+// Text that overflows its own rectangle is not reported: a label's best fit shrinks its text to fit.
 #pragma once
 
 #include "platform/scene/Vector.h"

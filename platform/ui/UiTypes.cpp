@@ -241,6 +241,8 @@ struct UiTypes {
         .Field("_richText", &TextLabel::_richText)
         .Field("_wordWrap", &TextLabel::_wordWrap)
         .Field("_translate", &TextLabel::_translate)
+        .Field("_bestFit", &TextLabel::_bestFit)
+        .Field("_minFontSize", &TextLabel::_minFontSize)
         .Field("_sprites", &TextLabel::_sprites);
     registry.Component<Button>("Button")
         .Field("_interactable", &Button::_interactable)
