@@ -56,7 +56,7 @@ Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record
                                               {{"_items", TypeInfo::Class(entityClass + "[]", library), array},
                                                {"_size", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)},
                                                {"_version", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)}}});
-  const Value id = document.Add(StringObject{record.Id});
+  const Value id = record.Id ? document.Add(StringObject{*record.Id}) : Value::Null();
   const Value root =
       document.Add(ClassObject{std::string(ClassName),
                                library,
