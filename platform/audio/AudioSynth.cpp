@@ -58,17 +58,27 @@ AudioClipPtr MusicLoop() {
   const std::size_t note = SampleRate / 4;
   const std::size_t frames = note * 8 * 4;
   std::vector<float> samples(frames, 0.0f);
+  // Each note is 0.12 * attack(i) * exp(-3t) * (sin(wt) + 0.3 sin(2wt)). Calling sin and exp for each
+  // of its 11 025 samples made this the slowest part of start-up, so the tone comes from a phasor
+  // turned by e^(iw) each sample (sin 2x = 2 sin x cos x) and the decay from a running product; in
+  // double precision both stay within 1e-9 of the direct formula over a note.
+  const double decayStep = std::exp(-3.0 / SampleRate);
+  const double attackFrames = 0.01 * SampleRate;
   for (std::size_t bar = 0; bar < 4; ++bar)
     for (std::size_t n = 0; n < 8; ++n) {
       static constexpr int pattern[8] = {0, 1, 2, 1, 0, 1, 2, 1};
-      const float frequency = chords[bar][pattern[n]];
+      const double step = 2 * std::numbers::pi * chords[bar][pattern[n]] / SampleRate;
+      const double turnCos = std::cos(step), turnSin = std::sin(step);
+      double re = 1.0, im = 0.0, decay = 1.0;
       const std::size_t start = (bar * 8 + n) * note;
       for (std::size_t i = 0; i < note * 2 && start + i < frames; ++i) {
-        const double t = static_cast<double>(i) / SampleRate;
-        const double envelope = std::min(1.0, i / (0.01 * SampleRate)) * std::exp(-t * 3.0);
-        const double tone =
-            std::sin(2 * std::numbers::pi * frequency * t) + 0.3 * std::sin(4 * std::numbers::pi * frequency * t);
+        const double envelope = std::min(1.0, i / attackFrames) * decay;
+        const double tone = im + 0.3 * (2 * im * re);
         samples[start + i] += static_cast<float>(0.12 * envelope * tone);
+        const double nextRe = re * turnCos - im * turnSin;
+        im = re * turnSin + im * turnCos;
+        re = nextRe;
+        decay *= decayStep;
       }
     }
   // The last note's tail would be cut at the loop point: fade the final 20 ms into the first.

@@ -107,6 +107,8 @@ SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) {
 }
 
 VoiceId SdlAudioBackend::Start(const AudioClipPtr& clip, const VoiceSettings& settings) {
+  // A clip not played before is decoded here, on the caller's thread, never in the mixing callback.
+  if (clip) clip->Samples();
   std::lock_guard guard(_lock);
   Voice voice;
   voice.Id = _next++;
