@@ -25,7 +25,7 @@ std::size_t ListCapacity(std::size_t count) {
 std::string Describe(const Document& document, const Value& value) {
   if (value.IsNull()) return "null";
   if (value.Kind == ValueKind::Primitive) return "a primitive";
-  if (const auto* instance = document.ClassAt(value)) return "a " + instance->Name;
+  if (const auto* instance = document.ClassAt(value)) return fmt::format("a {}", instance->Name);
   if (document.StringAt(value)) return "a string";
   return document.ArrayAt(value) ? "an array" : "a reference to no object";
 }
@@ -33,19 +33,22 @@ std::string Describe(const Document& document, const Value& value) {
 }  // namespace
 
 Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record) {
-  const std::string library(GameLibraryName);
-  const std::string entityClass(EntityClassName);
+  // Every entry shares one copy of its class's names.
+  const Text library(GameLibraryName);
+  const Text entityClass(EntityClassName);
+  const Text level("Level"), entityId("EntityId");
+  const TypeInfo int32 = TypeInfo::Of(PrimitiveType::Int32);
   const auto count = static_cast<std::int32_t>(record.Data.size());
   Document document;
   document.Objects.reserve(record.Data.size() + 4);  // the entries, the array, the list, the Id, the root
 
   std::vector<Value> items(ListCapacity(record.Data.size()), Value::Null());
   for (std::size_t i = 0; i < record.Data.size(); ++i) {
-    items[i] = document.Add(
-        ClassObject{entityClass,
-                    library,
-                    {{"Level", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(record.Data[i].Level)},
-                     {"EntityId", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(record.Data[i].EntityId)}}});
+    ClassObject entry{entityClass, library, {}};
+    entry.Members.reserve(2);
+    entry.Members.push_back({level, int32, Value::Int32(record.Data[i].Level)});
+    entry.Members.push_back({entityId, int32, Value::Int32(record.Data[i].EntityId)});
+    items[i] = document.Add(std::move(entry));
   }
   const auto capacity = static_cast<std::int32_t>(items.size());
   const Value array = document.Add(
@@ -53,7 +56,7 @@ Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record
   const std::string listClass = ListClassName(library);
   const Value list = document.Add(ClassObject{listClass,
                                               std::nullopt,
-                                              {{"_items", TypeInfo::Class(entityClass + "[]", library), array},
+                                              {{"_items", TypeInfo::Class(entityClass.Str() + "[]", library), array},
                                                {"_size", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)},
                                                {"_version", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)}}});
   const Value id = record.Id ? document.Add(StringObject{*record.Id}) : Value::Null();

@@ -2,6 +2,10 @@
 
 namespace Engine::Nrbf {
 
+Text::Text(std::string text) {
+  if (!text.empty()) _text = std::make_shared<const std::string>(std::move(text));
+}
+
 std::optional<std::int32_t> Value::AsInt32() const {
   if (Kind != ValueKind::Primitive || Type != PrimitiveType::Int32) return std::nullopt;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits));

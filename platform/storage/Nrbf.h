@@ -3,6 +3,7 @@
 // serializer does.
 //
 // Contents:
+//   - Text: immutable text shared between copies, for the names every object of a class repeats.
 //   - PrimitiveType, BinaryType, ArrayShape: the format's enumerations, with their values on disk.
 //   - TypeInfo: the declared type of a class member or of an array's elements.
 //   - Value: null, a primitive, or a reference to an object of the document.
@@ -20,7 +21,10 @@
 // runs (up to 255 and longer), end. Method call and return records are refused.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +32,34 @@
 #include <vector>
 
 namespace Engine::Nrbf {
+
+/// Immutable text whose copies share one buffer: copying it costs a reference count, not an
+/// allocation. The type, library and member names of a class are held this way, so the objects of a
+/// class (and the reader's and writer's tables) share them instead of each owning a copy. Empty text
+/// holds no buffer.
+class Text {
+ public:
+  Text() = default;
+  Text(std::string text);  // NOLINT(google-explicit-constructor): a name is given as text
+  Text(std::string_view text) : Text(std::string(text)) {}
+  Text(const char* text) : Text(std::string(text)) {}
+
+  std::string_view View() const { return _text ? std::string_view(*_text) : std::string_view(); }
+  operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)
+  std::string Str() const { return std::string(View()); }
+  std::size_t size() const { return View().size(); }
+  bool empty() const { return View().empty(); }
+  bool starts_with(std::string_view prefix) const { return View().starts_with(prefix); }
+
+  /// Equal when the texts are, shared or not (shared texts compare without looking at them).
+  friend bool operator==(const Text& a, const Text& b) { return a._text == b._text || a.View() == b.View(); }
+  friend bool operator==(const Text& a, std::string_view b) { return a.View() == b; }
+  friend bool operator==(const Text& a, const std::string& b) { return a.View() == b; }
+  friend bool operator==(const Text& a, const char* b) { return a.View() == b; }
+
+ private:
+  std::shared_ptr<const std::string> _text;
+};
 
 /// Primitive types with their codes on disk. The codes 17 (Null) and 18 (String) only occur in
 /// method-call records, which are not read.
@@ -77,16 +109,16 @@ struct TypeInfo {
   /// For Primitive and PrimitiveArray.
   PrimitiveType Primitive = PrimitiveType::Int32;
   /// For SystemClass and Class: the type's full name.
-  std::string ClassName;
+  Text ClassName;
   /// For Class: the full name of the library that holds the type.
-  std::string Library;
+  Text Library;
 
   static TypeInfo Of(PrimitiveType primitive) { return {BinaryType::Primitive, primitive, {}, {}}; }
   static TypeInfo String() { return {BinaryType::String, PrimitiveType::Int32, {}, {}}; }
-  static TypeInfo SystemClass(std::string name) {
+  static TypeInfo SystemClass(Text name) {
     return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}};
   }
-  static TypeInfo Class(std::string name, std::string library) {
+  static TypeInfo Class(Text name, Text library) {
     return {BinaryType::Class, PrimitiveType::Int32, std::move(name), std::move(library)};
   }
   friend bool operator==(const TypeInfo&, const TypeInfo&) = default;
@@ -119,7 +151,7 @@ struct Value {
 };
 
 struct Member {
-  std::string Name;
+  Text Name;
   TypeInfo Type;
   Value Content;
 };
@@ -127,9 +159,9 @@ struct Member {
 /// An instance of a class: its type, its library, and its members in the order of the type's fields.
 struct ClassObject {
   /// The type's full name, e.g. "Vexalo.LocationSaveData".
-  std::string Name;
+  Text Name;
   /// The full name of the type's library; empty for a system class (one of the .NET core library).
-  std::optional<std::string> Library;
+  std::optional<Text> Library;
   std::vector<Member> Members;
 
   /// The first member of that name, or null.
@@ -195,3 +227,12 @@ std::optional<Document> Read(std::string_view bytes, std::string& error);
 std::string Write(const Document& document);
 
 }  // namespace Engine::Nrbf
+
+/// Text formats as its characters.
+template <>
+struct fmt::formatter<Engine::Nrbf::Text> : fmt::formatter<std::string_view> {
+  template <typename Context>
+  auto format(const Engine::Nrbf::Text& text, Context& context) const {
+    return fmt::formatter<std::string_view>::format(text.View(), context);
+  }
+};

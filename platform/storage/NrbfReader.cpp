@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <unordered_map>
@@ -27,12 +28,47 @@ struct Fault {
 
 /// The member names and types of a class record, which later ClassWithId records reuse.
 struct ClassMetadata {
-  std::string Name;
-  std::optional<std::string> Library;
-  std::vector<std::string> Names;
+  Text Name;
+  std::optional<Text> Library;
+  std::vector<Text> Names;
   std::vector<TypeInfo> Types;
   /// The bytes of text each object of the class copies from here.
   std::size_t TextBytes = 0;
+};
+
+/// Stream object id -> index in the document. Serializers number objects 1, 2, 3...: such ids are
+/// slots of a vector, other ids (negative, or beyond what a stream of this length can number) go to
+/// a map. Every record takes more than one byte, so ids below the stream's length bound the vector.
+class ObjectIds {
+ public:
+  explicit ObjectIds(std::size_t streamBytes) : _denseLimit(streamBytes) {}
+
+  /// False when the id is already known.
+  bool Add(std::int32_t id, ObjectIndex index) {
+    if (id > 0 && static_cast<std::size_t>(id) < _denseLimit) {
+      const auto slot = static_cast<std::size_t>(id);
+      if (slot >= _dense.size()) _dense.resize(std::max(slot + 1, 2 * _dense.size()), Unknown);
+      if (_dense[slot] != Unknown) return false;
+      _dense[slot] = index;
+      return true;
+    }
+    return _sparse.emplace(id, index).second;
+  }
+
+  std::optional<ObjectIndex> Find(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < _dense.size()) {
+      const ObjectIndex index = _dense[static_cast<std::size_t>(id)];
+      return index == Unknown ? std::nullopt : std::optional<ObjectIndex>(index);
+    }
+    const auto found = _sparse.find(id);
+    return found == _sparse.end() ? std::nullopt : std::optional<ObjectIndex>(found->second);
+  }
+
+ private:
+  static constexpr ObjectIndex Unknown = std::numeric_limits<ObjectIndex>::max();
+  std::size_t _denseLimit;
+  std::vector<ObjectIndex> _dense;
+  std::unordered_map<std::int32_t, ObjectIndex> _sparse;
 };
 
 class Reader {
@@ -53,11 +89,11 @@ class Reader {
       ReadObject(type, 0);
     }
     ResolveReferences();
-    const auto root = _objects.find(rootId);
-    if (root == _objects.end())
+    const std::optional<ObjectIndex> root = _objects.Find(rootId);
+    if (!root)
       throw Fault{NoOffset,
                   fmt::format("the header names object {} as the root, but the stream has no such object", rootId)};
-    _document.Root = root->second;
+    _document.Root = *root;
     return std::move(_document);
   }
 
@@ -208,11 +244,11 @@ class Reader {
 
   void ReadLibrary() {
     const std::int32_t id = Int32("a library record");
-    std::string name = String("a library name");
+    Text name = String("a library name");
     if (!_libraries.emplace(id, std::move(name)).second) Fail(fmt::format("library id {} is used twice", id));
   }
 
-  const std::string& Library(std::int32_t id) {
+  const Text& Library(std::int32_t id) {
     const auto found = _libraries.find(id);
     if (found == _libraries.end()) Fail(fmt::format("a record names library {}, which has not appeared before it", id));
     CountCopiedText(found->second.size());
@@ -430,7 +466,7 @@ class Reader {
 
   void Register(std::int32_t id, Object object) {
     const auto index = static_cast<ObjectIndex>(_document.Objects.size());
-    if (!_objects.emplace(id, index).second) Fail(fmt::format("object id {} is used twice", id));
+    if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
     _document.Objects.push_back(std::move(object));
   }
 
@@ -439,10 +475,10 @@ class Reader {
     const auto resolve = [this](Value& value) {
       if (value.Kind != ValueKind::Object) return;
       const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(value.Bits));
-      const auto found = _objects.find(id);
-      if (found == _objects.end())
+      const std::optional<ObjectIndex> found = _objects.Find(id);
+      if (!found)
         throw Fault{NoOffset, fmt::format("a member refers to object {}, which the stream does not hold", id)};
-      value.Bits = found->second;
+      value.Bits = *found;
     };
     for (Object& object : _document.Objects) {
       if (auto* instance = std::get_if<ClassObject>(&object))
@@ -456,8 +492,8 @@ class Reader {
   std::size_t _pos = 0;
   std::size_t _at = 0;  // where the field read last begins
   Document _document;
-  std::unordered_map<std::int32_t, ObjectIndex> _objects;  // stream id -> index in the document
-  std::unordered_map<std::int32_t, std::string> _libraries;
+  ObjectIds _objects{_bytes.size()};
+  std::unordered_map<std::int32_t, Text> _libraries;
   std::unordered_map<std::int32_t, ClassMetadata> _classes;  // keyed by the id of the object that carried them
   std::size_t _values = 0;
   std::size_t _copiedText = 0;

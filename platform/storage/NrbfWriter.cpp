@@ -120,7 +120,7 @@ class Writer {
   }
 
   /// The library's id, written as a library record first if no record has used it yet.
-  std::int32_t LibraryId(const std::string& name) {
+  std::int32_t LibraryId(std::string_view name) {
     if (const auto known = _libraries.find(name); known != _libraries.end()) return known->second;
     const std::int32_t id = _nextId++;
     _libraries.emplace(name, id);
@@ -160,7 +160,7 @@ class Writer {
   void WriteClass(std::int32_t id, const ClassObject& instance) {
     if (instance.Library) LibraryId(*instance.Library);
     for (const Member& member : instance.Members) NoteLibrary(member.Type);
-    const auto known = _classes.find(instance.Name);
+    const auto known = _classes.find(instance.Name.View());
     if (known != _classes.end() && SameMembers(*known->second.First, instance)) {
       Record(RecordType::ClassWithId);
       Int32(id);
@@ -174,7 +174,7 @@ class Writer {
       for (const Member& member : instance.Members) Byte(static_cast<std::uint8_t>(member.Type.Kind));
       for (const Member& member : instance.Members) TypeDetails(member.Type);
       if (instance.Library) Int32(LibraryId(*instance.Library));
-      if (known == _classes.end()) _classes.emplace(instance.Name, KnownClass{id, &instance});
+      if (known == _classes.end()) _classes.emplace(instance.Name.View(), KnownClass{id, &instance});
     }
     for (const Member& member : instance.Members) {
       if (member.Type.Kind == BinaryType::Primitive)
