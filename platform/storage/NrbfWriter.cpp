@@ -24,7 +24,9 @@ using Records::RecordType;
 
 class Writer {
  public:
-  explicit Writer(const Document& document) : _document(document), _ids(document.Objects.size(), 0) {}
+  explicit Writer(const Document& document) : _document(document), _ids(document.Objects.size(), 0) {
+    _out.reserve(64 + 32 * document.Objects.size());  // about what a record of a few members takes
+  }
 
   std::string Run() {
     if (_document.Root >= _document.Objects.size()) Invalid("the root index is out of range");
@@ -120,7 +122,16 @@ class Writer {
   }
 
   /// The library's id, written as a library record first if no record has used it yet.
-  std::int32_t LibraryId(std::string_view name) {
+  std::int32_t LibraryId(const Text& name) {
+    // Objects of one class share their library's Text: the last one found answers without a lookup.
+    if (!_lastLibrary.empty() && name == _lastLibrary) return _lastLibraryId;
+    const std::int32_t id = FindOrAddLibrary(name);
+    _lastLibrary = name;
+    _lastLibraryId = id;
+    return id;
+  }
+
+  std::int32_t FindOrAddLibrary(std::string_view name) {
     if (const auto known = _libraries.find(name); known != _libraries.end()) return known->second;
     const std::int32_t id = _nextId++;
     _libraries.emplace(name, id);
@@ -327,6 +338,8 @@ class Writer {
   std::string _out;
   std::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
   std::int32_t _nextId = 1;
+  Text _lastLibrary;
+  std::int32_t _lastLibraryId = 0;
   std::deque<ObjectIndex> _queue;
   std::map<std::string, std::int32_t, std::less<>> _libraries;
   std::map<std::string, KnownClass, std::less<>> _classes;
