@@ -9,9 +9,24 @@ using namespace Engine::Nrbf;
 
 constexpr std::string_view ListClassPrefix = "System.Collections.Generic.List`1";
 
-std::string ListClassName(std::string_view library) {
-  return fmt::format("{}[[{}, {}]]", ListClassPrefix, NrbfRecord<LocationSaveData>::EntityClassName, library);
-}
+/// The list's full name: the prefix, then [[the entry class, its library]]. Written out so that
+/// documents refer to it without keeping a copy; the assertions hold it to its parts.
+constexpr std::string_view ListClassName =
+    "System.Collections.Generic.List`1[[Vexalo.EntitySaveData, Vexalo, Version=0.0.0.0, Culture=neutral, "
+    "PublicKeyToken=null]]";
+constexpr std::string_view EntityClass = NrbfRecord<LocationSaveData>::EntityClassName;
+static_assert(ListClassName.starts_with(ListClassPrefix));
+static_assert(ListClassName.substr(ListClassPrefix.size(), 2) == "[[");
+static_assert(ListClassName.substr(ListClassPrefix.size() + 2, EntityClass.size()) == EntityClass);
+static_assert(ListClassName.substr(ListClassPrefix.size() + 2 + EntityClass.size(), 2) == ", ");
+constexpr std::size_t ListLibraryAt = ListClassPrefix.size() + 4 + EntityClass.size();
+static_assert(ListClassName.substr(ListLibraryAt, GameLibraryName.size()) == GameLibraryName);
+static_assert(ListClassName.substr(ListLibraryAt + GameLibraryName.size()) == "]]");
+
+/// The entries' array type.
+constexpr std::string_view EntityArrayClassName = "Vexalo.EntitySaveData[]";
+static_assert(EntityArrayClassName.substr(0, EntityClass.size()) == EntityClass &&
+              EntityArrayClassName.substr(EntityClass.size()) == "[]");
 
 /// The capacity of a list after `count` Adds from empty: 0, then 4, doubling when full.
 std::size_t ListCapacity(std::size_t count) {
@@ -33,10 +48,10 @@ std::string Describe(const Document& document, const Value& value) {
 }  // namespace
 
 Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record) {
-  // Every entry shares one copy of its class's names.
-  const Text library(GameLibraryName);
-  const Text entityClass(EntityClassName);
-  const Text level("Level"), entityId("EntityId");
+  // Every name is a constant of the program: the objects refer to it without copying it.
+  const Text library = Text::Lasting(GameLibraryName);
+  const Text entityClass = Text::Lasting(EntityClassName);
+  const Text listClass = Text::Lasting(ListClassName);
   const TypeInfo int32 = TypeInfo::Of(PrimitiveType::Int32);
   const auto count = static_cast<std::int32_t>(record.Data.size());
   Document document;
@@ -44,24 +59,23 @@ Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record
 
   std::vector<Value> items(ListCapacity(record.Data.size()), Value::Null());
   for (std::size_t i = 0; i < record.Data.size(); ++i) {
-    ClassObject entry{entityClass, library, {}};
-    entry.Members.reserve(2);
-    entry.Members.push_back({level, int32, Value::Int32(record.Data[i].Level)});
-    entry.Members.push_back({entityId, int32, Value::Int32(record.Data[i].EntityId)});
-    items[i] = document.Add(std::move(entry));
+    items[i] = document.Add(ClassObject{entityClass,
+                                        library,
+                                        {{"Level", int32, Value::Int32(record.Data[i].Level)},
+                                         {"EntityId", int32, Value::Int32(record.Data[i].EntityId)}}});
   }
   const auto capacity = static_cast<std::int32_t>(items.size());
   const Value array = document.Add(
       ArrayObject{ArrayShape::Single, {capacity}, {}, TypeInfo::Class(entityClass, library), std::move(items)});
-  const std::string listClass = ListClassName(library);
-  const Value list = document.Add(ClassObject{listClass,
-                                              std::nullopt,
-                                              {{"_items", TypeInfo::Class(entityClass.Str() + "[]", library), array},
-                                               {"_size", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)},
-                                               {"_version", TypeInfo::Of(PrimitiveType::Int32), Value::Int32(count)}}});
+  const Value list =
+      document.Add(ClassObject{listClass,
+                               std::nullopt,
+                               {{"_items", TypeInfo::Class(Text::Lasting(EntityArrayClassName), library), array},
+                                {"_size", int32, Value::Int32(count)},
+                                {"_version", int32, Value::Int32(count)}}});
   const Value id = record.Id ? document.Add(StringObject{*record.Id}) : Value::Null();
   const Value root =
-      document.Add(ClassObject{std::string(ClassName),
+      document.Add(ClassObject{Text::Lasting(ClassName),
                                library,
                                {{"Id", TypeInfo::String(), id}, {"Data", TypeInfo::SystemClass(listClass), list}}});
   document.Root = static_cast<ObjectIndex>(root.Bits);

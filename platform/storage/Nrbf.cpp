@@ -2,8 +2,10 @@
 
 namespace Engine::Nrbf {
 
-Text::Text(std::string text) {
-  if (!text.empty()) _text = std::make_shared<const std::string>(std::move(text));
+Text Document::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  if (!_kept) _kept = std::make_unique<std::deque<std::string>>();
+  return Text::Lasting(_kept->emplace_back(text));
 }
 
 std::optional<std::int32_t> Value::AsInt32() const {

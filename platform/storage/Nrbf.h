@@ -3,7 +3,7 @@
 // serializer does.
 //
 // Contents:
-//   - Text: immutable text shared between copies, for the names every object of a class repeats.
+//   - Text: a name that the objects of a class share without copying it.
 //   - PrimitiveType, BinaryType, ArrayShape: the format's enumerations, with their values on disk.
 //   - TypeInfo: the declared type of a class member or of an array's elements.
 //   - Value: null, a primitive, or a reference to an object of the document.
@@ -21,9 +21,12 @@
 // runs (up to 255 and longer), end. Method call and return records are refused.
 #pragma once
 
+#include "platform/storage/InlineVector.h"
+
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,32 +36,43 @@
 
 namespace Engine::Nrbf {
 
-/// Immutable text whose copies share one buffer: copying it costs a reference count, not an
-/// allocation. The type, library and member names of a class are held this way, so the objects of a
-/// class (and the reader's and writer's tables) share them instead of each owning a copy. Empty text
-/// holds no buffer.
+/// A name in a document: a view of immutable text that lives at least as long as the document.
+/// Copying it copies a pointer, so the objects of a class (and the reader's and writer's tables)
+/// share their class's names at no cost. The text is either a literal or other constant of the
+/// program (Text("...") and Text::Lasting), or kept by the document it belongs to (Document::Keep):
+/// a Text from a document is valid as long as that document, so objects that leave a document must
+/// not outlive it.
 class Text {
  public:
-  Text() = default;
-  Text(std::string text);  // NOLINT(google-explicit-constructor): a name is given as text
-  Text(std::string_view text) : Text(std::string(text)) {}
-  Text(const char* text) : Text(std::string(text)) {}
+  constexpr Text() = default;
+  /// A literal or other text that lives as long as the program.
+  constexpr Text(const char* literal)  // NOLINT(google-explicit-constructor): names are given as literals
+      : Text(Lasting(literal)) {}
+  /// Text the caller keeps alive for as long as the Text and its copies are used.
+  static constexpr Text Lasting(std::string_view text) { return Text(text.data(), text.size()); }
+  Text(const std::string&) = delete;  // use Document::Keep, or Text::Lasting for text that outlives the use
+  Text(std::string&&) = delete;
 
-  std::string_view View() const { return _text ? std::string_view(*_text) : std::string_view(); }
-  operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)
+  constexpr std::string_view View() const { return {_data, _size}; }
+  constexpr operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)
   std::string Str() const { return std::string(View()); }
-  std::size_t size() const { return View().size(); }
-  bool empty() const { return View().empty(); }
-  bool starts_with(std::string_view prefix) const { return View().starts_with(prefix); }
+  constexpr std::size_t size() const { return _size; }
+  constexpr bool empty() const { return _size == 0; }
+  constexpr bool starts_with(std::string_view prefix) const { return View().starts_with(prefix); }
 
   /// Equal when the texts are, shared or not (shared texts compare without looking at them).
-  friend bool operator==(const Text& a, const Text& b) { return a._text == b._text || a.View() == b.View(); }
-  friend bool operator==(const Text& a, std::string_view b) { return a.View() == b; }
+  friend constexpr bool operator==(const Text& a, const Text& b) {
+    return a._size == b._size && (a._data == b._data || a.View() == b.View());
+  }
+  friend constexpr bool operator==(const Text& a, std::string_view b) { return a.View() == b; }
   friend bool operator==(const Text& a, const std::string& b) { return a.View() == b; }
-  friend bool operator==(const Text& a, const char* b) { return a.View() == b; }
+  friend constexpr bool operator==(const Text& a, const char* b) { return a.View() == std::string_view(b); }
 
  private:
-  std::shared_ptr<const std::string> _text;
+  constexpr Text(const char* data, std::size_t size) : _data(data), _size(size) {}
+
+  const char* _data = nullptr;
+  std::size_t _size = 0;
 };
 
 /// Primitive types with their codes on disk. The codes 17 (Null) and 18 (String) only occur in
@@ -162,7 +176,8 @@ struct ClassObject {
   Text Name;
   /// The full name of the type's library; empty for a system class (one of the .NET core library).
   std::optional<Text> Library;
-  std::vector<Member> Members;
+  /// Inline for classes of up to three members, as the game's records are: no allocation per object.
+  InlineVector<Member, 3> Members;
 
   /// The first member of that name, or null.
   const Member* Find(std::string_view name) const;
@@ -187,12 +202,25 @@ struct ArrayObject {
 using Object = std::variant<ClassObject, StringObject, ArrayObject>;
 
 /// The objects of one stream. Object ids of the stream are not kept: the writer numbers objects the
-/// way the .NET serializer does, in the order it first meets them from the root.
+/// way the .NET serializer does, in the order it first meets them from the root. A document keeps
+/// the names its Texts refer to, so it moves but is not copied (a copy's names would be the
+/// original's).
 struct Document {
+  Document() = default;
+  Document(Document&&) = default;
+  Document& operator=(Document&&) = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+  ~Document() = default;
+
   std::vector<Object> Objects;
   ObjectIndex Root = 0;
   /// The texts of Decimal primitives, which Value::Bits index.
   std::vector<std::string> Decimals;
+
+  /// A copy of `text` that lives as long as the document (moves included), for names that are not
+  /// constants of the program.
+  Text Keep(std::string_view text);
 
   /// Appends an object; returns a Value that refers to it.
   Value Add(Object object);
@@ -201,6 +229,10 @@ struct Document {
   const ClassObject* ClassAt(const Value& value) const;
   const StringObject* StringAt(const Value& value) const;
   const ArrayObject* ArrayAt(const Value& value) const;
+
+ private:
+  /// The names Keep copied; a deque so that they stay where they are as more are added.
+  std::unique_ptr<std::deque<std::string>> _kept;
 };
 
 /// The reader's fixed limits. A stream that needs more is refused with an error.

@@ -154,7 +154,13 @@ class Reader {
   }
 
   /// A length-prefixed string: a length of one to five bytes, seven bits each, then UTF-8 bytes.
-  std::string String(std::string_view what) {
+  std::string String(std::string_view what) { return std::string(StringBytes(what)); }
+
+  /// A length-prefixed string kept by the document, for names.
+  Text Name(std::string_view what) { return _document.Keep(StringBytes(what)); }
+
+  /// The bytes of a length-prefixed string, within the stream.
+  std::string_view StringBytes(std::string_view what) {
     const std::size_t start = _pos;
     std::uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -165,7 +171,7 @@ class Reader {
     }
     _at = start;
     Need(length, what);
-    std::string text(_bytes.substr(_pos, length));
+    const std::string_view text = _bytes.substr(_pos, length);
     _pos += length;
     return text;
   }
@@ -244,7 +250,7 @@ class Reader {
 
   void ReadLibrary() {
     const std::int32_t id = Int32("a library record");
-    Text name = String("a library name");
+    Text name = Name("a library name");
     if (!_libraries.emplace(id, std::move(name)).second) Fail(fmt::format("library id {} is used twice", id));
   }
 
@@ -290,12 +296,12 @@ class Reader {
     } else {
       ClassMetadata read;
       id = Int32("a class record");
-      read.Name = String("a class name");
+      read.Name = Name("a class name");
       const std::int32_t count = Count("the member count");
       if (static_cast<std::size_t>(count) > Left())
         Fail(fmt::format("the member count {} is larger than the stream", count));
       read.Names.reserve(static_cast<std::size_t>(count));
-      for (std::int32_t i = 0; i < count; ++i) read.Names.push_back(String("a member name"));
+      for (std::int32_t i = 0; i < count; ++i) read.Names.push_back(Name("a member name"));
       const bool typed =
           type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
       if (typed)
@@ -344,10 +350,10 @@ class Reader {
         type.Primitive = PrimitiveCode("a member type");
         break;
       case BinaryType::SystemClass:
-        type.ClassName = String("a type name");
+        type.ClassName = Name("a type name");
         break;
       case BinaryType::Class:
-        type.ClassName = String("a type name");
+        type.ClassName = Name("a type name");
         type.Library = Library(Int32("a type's library"));
         break;
       default:

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include <deque>
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -25,7 +25,7 @@ using Records::RecordType;
 class Writer {
  public:
   explicit Writer(const Document& document) : _document(document), _ids(document.Objects.size(), 0) {
-    _out.reserve(64 + 32 * document.Objects.size());  // about what a record of a few members takes
+    _out.resize(64 + 32 * document.Objects.size());  // about what a record of a few members takes
   }
 
   std::string Run() {
@@ -36,13 +36,12 @@ class Writer {
     Int32(1);   // format version 1.0
     Int32(0);
     Number(_document.Root);
+    _queue.reserve(_document.Objects.size());
     _queue.push_back(_document.Root);
-    while (!_queue.empty()) {
-      const ObjectIndex index = _queue.front();
-      _queue.pop_front();
-      WriteObject(index);
-    }
+    // Objects are queued once, when they are numbered: the queue never holds more than the document.
+    for (std::size_t next = 0; next < _queue.size(); ++next) WriteObject(_queue[next]);
     Record(RecordType::MessageEnd);
+    _out.resize(_used);
     return std::move(_out);
   }
 
@@ -53,11 +52,20 @@ class Writer {
 
   // --- bytes ---
 
-  void Byte(std::uint8_t value) { _out.push_back(static_cast<char>(value)); }
+  /// Room for `count` more bytes at the end of the output; where they go.
+  char* Grow(std::size_t count) {
+    if (count > _out.size() - _used) _out.resize(std::max(2 * _out.size(), _used + count));
+    char* at = _out.data() + _used;
+    _used += count;
+    return at;
+  }
+
+  void Byte(std::uint8_t value) { *Grow(1) = static_cast<char>(value); }
   void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
 
   void LittleEndian(std::uint64_t bits, int size) {
-    for (int i = 0; i < size; ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+    char* at = Grow(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) at[i] = static_cast<char>(bits >> (8 * i));
   }
 
   void Int32(std::int32_t value) { LittleEndian(static_cast<std::uint32_t>(value), 4); }
@@ -71,7 +79,7 @@ class Writer {
       length >>= 7;
       Byte(length != 0 ? (part | 0x80) : part);
     } while (length != 0);
-    _out.append(text);
+    std::copy(text.begin(), text.end(), Grow(text.size()));
   }
 
   void PrimitiveCode(PrimitiveType type) {
@@ -168,14 +176,30 @@ class Writer {
     return true;
   }
 
+  struct KnownClass {
+    std::int32_t Id;
+    const ClassObject* First;  // the object whose record carried the member names and types
+  };
+
+  /// The class record written first for objects of this name; null if there is none yet.
+  const KnownClass* FindClass(const Text& name) {
+    // Objects of one class come one after the other and share their name's Text: the last class
+    // found answers without a lookup.
+    if (_lastClass != nullptr && name == _lastClass->First->Name) return _lastClass;
+    const auto known = _classes.find(name.View());
+    if (known == _classes.end()) return nullptr;
+    _lastClass = &known->second;
+    return _lastClass;
+  }
+
   void WriteClass(std::int32_t id, const ClassObject& instance) {
     if (instance.Library) LibraryId(*instance.Library);
     for (const Member& member : instance.Members) NoteLibrary(member.Type);
-    const auto known = _classes.find(instance.Name.View());
-    if (known != _classes.end() && SameMembers(*known->second.First, instance)) {
+    const KnownClass* known = FindClass(instance.Name);
+    if (known != nullptr && SameMembers(*known->First, instance)) {
       Record(RecordType::ClassWithId);
       Int32(id);
-      Int32(known->second.Id);
+      Int32(known->Id);
     } else {
       Record(instance.Library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
       Int32(id);
@@ -185,7 +209,7 @@ class Writer {
       for (const Member& member : instance.Members) Byte(static_cast<std::uint8_t>(member.Type.Kind));
       for (const Member& member : instance.Members) TypeDetails(member.Type);
       if (instance.Library) Int32(LibraryId(*instance.Library));
-      if (known == _classes.end()) _classes.emplace(instance.Name.View(), KnownClass{id, &instance});
+      if (known == nullptr) _classes.emplace(instance.Name.View(), KnownClass{id, &instance});
     }
     for (const Member& member : instance.Members) {
       if (member.Type.Kind == BinaryType::Primitive)
@@ -329,20 +353,17 @@ class Writer {
     }
   }
 
-  struct KnownClass {
-    std::int32_t Id;
-    const ClassObject* First;  // the object whose record carried the member names and types
-  };
-
   const Document& _document;
-  std::string _out;
+  std::string _out;  // the bytes written are the first _used; the rest is room to grow
+  std::size_t _used = 0;
   std::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
   std::int32_t _nextId = 1;
   Text _lastLibrary;
   std::int32_t _lastLibraryId = 0;
-  std::deque<ObjectIndex> _queue;
+  std::vector<ObjectIndex> _queue;  // objects to write, in order; those before the one being written are done
   std::map<std::string, std::int32_t, std::less<>> _libraries;
-  std::map<std::string, KnownClass, std::less<>> _classes;
+  std::map<std::string, KnownClass, std::less<>> _classes;  // elements stay put: _lastClass points into it
+  const KnownClass* _lastClass = nullptr;
 };
 
 }  // namespace
