@@ -31,9 +31,25 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t
       _decodeOnFirstUse(true),
       _encoded(std::move(encoded)) {}
 
+std::shared_ptr<const AudioClip> AudioClip::Generated(std::string name, int sampleRate, int channels,
+                                                      std::size_t frames,
+                                                      std::function<std::vector<float>()> generate) {
+  std::shared_ptr<AudioClip> clip(
+      new AudioClip(std::move(name), std::max(sampleRate, 1), channels == 2 ? 2 : 1, frames, {}));
+  clip->_generate = std::move(generate);
+  return clip;
+}
+
 const std::vector<float>& AudioClip::Samples() const {
-  if (_decodeOnFirstUse) std::call_once(_decoded, [this] { Decode(); });
+  if (_decodeOnFirstUse) std::call_once(_decoded, [this] { _generate ? Generate() : Decode(); });
   return _samples;
+}
+
+void AudioClip::Generate() const {
+  const auto generate = std::move(_generate);
+  _generate = nullptr;
+  _samples = generate();
+  _samples.resize(_frames * static_cast<std::size_t>(_channels), 0.0f);
 }
 
 namespace {

@@ -9,11 +9,13 @@
 // has not played. The decoded frames are exactly FrameCount(): a stream that ends early is padded
 // with silence and one error is logged. Hostile files give an error, never a crash: files over
 // MaxFileBytes, clips longer than MaxSeconds and OGG files of more than two channels or of several
-// chained streams are refused when loaded.
+// chained streams are refused when loaded. Sounds the game generates are made on first use too
+// (Generated).
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,6 +31,11 @@ class AudioClip {
   /// A clip from samples (interleaved, `channels` per frame, 1 or 2). A trailing partial frame is
   /// dropped; a rate below 1 is taken as 1.
   AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+
+  /// A clip of `frames` frames whose samples `generate` makes the first time they are asked for
+  /// (padded or cut to frames * channels), so a sound that is never played costs nothing.
+  static std::shared_ptr<const AudioClip> Generated(std::string name, int sampleRate, int channels, std::size_t frames,
+                                                    std::function<std::vector<float>()> generate);
 
   /// Decodes a WAV or OGG file; null with `error` set when it cannot.
   static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file, std::string& error);
@@ -46,6 +53,7 @@ class AudioClip {
  private:
   AudioClip(std::string name, int sampleRate, int channels, std::size_t frames, std::vector<char> encoded);
   void Decode() const;
+  void Generate() const;
 
   std::string _name;
   int _sampleRate;
@@ -55,6 +63,8 @@ class AudioClip {
   bool _decodeOnFirstUse = false;
   /// The OGG file until it is decoded.
   mutable std::vector<char> _encoded;
+  /// For a generated clip, what makes its samples, until it has.
+  mutable std::function<std::vector<float>()> _generate;
   mutable std::once_flag _decoded;
   mutable std::vector<float> _samples;
 };
