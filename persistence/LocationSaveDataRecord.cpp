@@ -45,6 +45,36 @@ std::string Describe(const Document& document, const Value& value) {
   return document.ArrayAt(value) ? "an array" : "a reference to no object";
 }
 
+/// Finds a member by name (the first of that name, as ClassObject::Find) in one object after
+/// another. Objects of one class share their member names' Texts: once the member is found, the
+/// next object's member in the same place is recognised by its Text alone, and only the members
+/// before it are compared, mostly by length.
+class MemberFinder {
+ public:
+  explicit MemberFinder(std::string_view name) : _name(Text::Lasting(name)) {}
+
+  const Member* In(const ClassObject& object) {
+    const auto& members = object.Members;
+    if (_slot < members.size() && members[_slot].Name == _name) {
+      std::size_t first = 0;
+      while (members[first].Name != _name) ++first;
+      _name = members[first].Name;
+      return &members[first];
+    }
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (members[i].Name == _name) {
+        _slot = i;
+        _name = members[i].Name;
+        return &members[i];
+      }
+    return nullptr;
+  }
+
+ private:
+  Text _name;
+  std::size_t _slot = 0;
+};
+
 }  // namespace
 
 Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record) {
@@ -59,10 +89,12 @@ Document NrbfRecord<LocationSaveData>::ToDocument(const LocationSaveData& record
 
   std::vector<Value> items(ListCapacity(record.Data.size()), Value::Null());
   for (std::size_t i = 0; i < record.Data.size(); ++i) {
-    items[i] = document.Add(ClassObject{entityClass,
-                                        library,
-                                        {{"Level", int32, Value::Int32(record.Data[i].Level)},
-                                         {"EntityId", int32, Value::Int32(record.Data[i].EntityId)}}});
+    // Made where it stays, members and all.
+    items[i] = Value::Object(static_cast<ObjectIndex>(document.Objects.size()));
+    auto& entry =
+        std::get<ClassObject>(document.Objects.emplace_back(std::in_place_type<ClassObject>, entityClass, library));
+    entry.Members.emplace_back(Member{Text("Level"), int32, Value::Int32(record.Data[i].Level)});
+    entry.Members.emplace_back(Member{Text("EntityId"), int32, Value::Int32(record.Data[i].EntityId)});
   }
   const auto capacity = static_cast<std::int32_t>(items.size());
   const Value array = document.Add(
@@ -121,13 +153,17 @@ std::optional<LocationSaveData> NrbfRecord<LocationSaveData>::FromDocument(const
     return fail(fmt::format("its Data list counts {} entries but has room for {}", *count, slots));
 
   record.Data.reserve(static_cast<std::size_t>(*count));
+  Text entityClass = Text::Lasting(EntityClassName);  // becomes the entries' own name once one has it
+  MemberFinder findLevel("Level"), findEntityId("EntityId");
   for (std::size_t i = 0; i < static_cast<std::size_t>(*count); ++i) {
     const ClassObject* entry = document.ClassAt(array->Elements[i]);
-    if (entry == nullptr || entry->Name != EntityClassName)
+    // Entries of one class share their name's Text, which then compares without its characters.
+    if (entry != nullptr && entry->Name == entityClass) entityClass = entry->Name;
+    if (entry == nullptr || entry->Name != entityClass)
       return fail(fmt::format("entry {} of its Data list is {}, not a {}", i, Describe(document, array->Elements[i]),
                               EntityClassName));
-    const Member* level = entry->Find("Level");
-    const Member* entityId = entry->Find("EntityId");
+    const Member* level = findLevel.In(*entry);
+    const Member* entityId = findEntityId.In(*entry);
     const auto levelValue = level ? level->Content.AsInt32() : std::nullopt;
     const auto entityIdValue = entityId ? entityId->Content.AsInt32() : std::nullopt;
     if (!levelValue || !entityIdValue)

@@ -23,7 +23,8 @@ class InlineVector {
   using iterator = T*;
   using const_iterator = const T*;
 
-  InlineVector() = default;
+  // Not defaulted: value-initialising a defaulted constructor would zero the unused slots first.
+  InlineVector() {}  // NOLINT(modernize-use-equals-default)
   InlineVector(std::initializer_list<T> elements) {
     reserve(elements.size());
     for (const T& element : elements) push_back(element);
@@ -87,7 +88,7 @@ class InlineVector {
     if (_onHeap) {
       _heap.clear();
     } else {
-      std::destroy_n(InlineData(), _inlineSize);
+      if constexpr (!std::is_trivially_destructible_v<T>) std::destroy_n(InlineData(), _inlineSize);
       _inlineSize = 0;
     }
   }

@@ -25,12 +25,14 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -160,7 +162,10 @@ struct Value {
 
   bool IsNull() const { return Kind == ValueKind::Null; }
   /// The value when it is an Int32 primitive.
-  std::optional<std::int32_t> AsInt32() const;
+  std::optional<std::int32_t> AsInt32() const {
+    if (Kind != ValueKind::Primitive || Type != PrimitiveType::Int32) return std::nullopt;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits));
+  }
   friend bool operator==(const Value&, const Value&) = default;
 };
 
@@ -172,6 +177,12 @@ struct Member {
 
 /// An instance of a class: its type, its library, and its members in the order of the type's fields.
 struct ClassObject {
+  ClassObject() = default;
+  // A constructor rather than aggregate initialisation, which g++ begins by zeroing the whole object.
+  ClassObject(Text name, std::optional<Text> library) : Name(name), Library(library) {}
+  ClassObject(Text name, std::optional<Text> library, InlineVector<Member, 3> members)
+      : Name(name), Library(library), Members(std::move(members)) {}
+
   /// The type's full name, e.g. "Vexalo.LocationSaveData".
   Text Name;
   /// The full name of the type's library; empty for a system class (one of the .NET core library).
@@ -223,16 +234,32 @@ struct Document {
   Text Keep(std::string_view text);
 
   /// Appends an object; returns a Value that refers to it.
-  Value Add(Object object);
+  template <typename T>
+  requires std::constructible_from<Object, T&&> Value Add(T&& object) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<T>, Object>)
+      Objects.push_back(std::forward<T>(object));
+    else
+      Objects.emplace_back(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(object));
+    return Value::Object(static_cast<ObjectIndex>(Objects.size() - 1));
+  }
   /// The class object, string or array a value refers to; null when it is null, a primitive, or
   /// refers to another kind of object (or to no object at all).
-  const ClassObject* ClassAt(const Value& value) const;
-  const StringObject* StringAt(const Value& value) const;
-  const ArrayObject* ArrayAt(const Value& value) const;
+  const ClassObject* ClassAt(const Value& value) const { return At<ClassObject>(value); }
+  const StringObject* StringAt(const Value& value) const { return At<StringObject>(value); }
+  const ArrayObject* ArrayAt(const Value& value) const { return At<ArrayObject>(value); }
 
  private:
-  /// The names Keep copied; a deque so that they stay where they are as more are added.
-  std::unique_ptr<std::deque<std::string>> _kept;
+  template <typename T>
+  const T* At(const Value& value) const {
+    if (value.Kind != ValueKind::Object || value.Bits >= Objects.size()) return nullptr;
+    return std::get_if<T>(&Objects[value.Bits]);
+  }
+
+  /// The names Keep copied, in blocks that never move: most in shared blocks of KeptBlockBytes,
+  /// a longer name in a block of its own. _keptRoom is what is left of the last shared block.
+  static constexpr std::size_t KeptBlockBytes = 1024;
+  std::vector<std::unique_ptr<char[]>> _kept;
+  std::span<char> _keptRoom;
 };
 
 /// The reader's fixed limits. A stream that needs more is refused with an error.

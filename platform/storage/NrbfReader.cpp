@@ -34,6 +34,8 @@ struct ClassMetadata {
   std::vector<TypeInfo> Types;
   /// The bytes of text each object of the class copies from here.
   std::size_t TextBytes = 0;
+  /// Every member is a primitive, so objects of the class hold no records.
+  bool Flat = false;
 };
 
 /// Stream object id -> index in the document. Serializers number objects 1, 2, 3...: such ids are
@@ -41,7 +43,10 @@ struct ClassMetadata {
 /// a map. Every record takes more than one byte, so ids below the stream's length bound the vector.
 class ObjectIds {
  public:
-  explicit ObjectIds(std::size_t streamBytes) : _denseLimit(streamBytes) {}
+  explicit ObjectIds(std::size_t streamBytes) : _denseLimit(streamBytes) {
+    // Room for the ids a stream of this length usually numbers, within a bound, saves growing.
+    _dense.reserve(std::min<std::size_t>(streamBytes / 16 + 2, 1024));
+  }
 
   /// False when the id is already known.
   bool Add(std::int32_t id, ObjectIndex index) {
@@ -73,7 +78,11 @@ class ObjectIds {
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+  explicit Reader(std::string_view bytes) : _bytes(bytes) {
+    // Room for an object per 16 bytes of stream (a ClassWithId record of two Int32 members takes
+    // 17), up to a bounded number, saves moving the objects as the list grows.
+    _document.Objects.reserve(std::min<std::size_t>(bytes.size() / 16, 1024));
+  }
 
   Document Run() {
     const std::int32_t rootId = ReadHeader();
@@ -125,11 +134,17 @@ class Reader {
 
   std::size_t Left() const { return _bytes.size() - _pos; }
 
-  void Need(std::size_t count, std::string_view what) const {
-    if (count > Left()) Fail(fmt::format("the stream ends inside {} ({} bytes needed, {} left)", what, count, Left()));
+  [[gnu::always_inline]] void Need(std::size_t count, std::string_view what) const {
+    if (count > Left()) [[unlikely]]
+      Truncated(count, what);
   }
 
-  std::uint8_t Byte(std::string_view what) {
+  /// Kept out of line so that the reads that check for it stay small enough to inline.
+  [[noreturn, gnu::noinline, gnu::cold]] void Truncated(std::size_t count, std::string_view what) const {
+    Fail(fmt::format("the stream ends inside {} ({} bytes needed, {} left)", what, count, Left()));
+  }
+
+  [[gnu::always_inline]] std::uint8_t Byte(std::string_view what) {
     _at = _pos;
     Need(1, what);
     return static_cast<std::uint8_t>(_bytes[_pos++]);
@@ -143,8 +158,13 @@ class Reader {
     return bits;
   }
 
-  std::int32_t Int32(std::string_view what) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(LittleEndian(4, what)));
+  [[gnu::always_inline]] std::int32_t Int32(std::string_view what) {
+    _at = _pos;
+    Need(4, what);
+    const auto* at = reinterpret_cast<const unsigned char*>(_bytes.data() + _pos);
+    _pos += 4;
+    return static_cast<std::int32_t>(std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+                                     std::uint32_t{at[3]} << 24);
   }
 
   std::int32_t Count(std::string_view what) {
@@ -189,6 +209,8 @@ class Reader {
       case PrimitiveType::Decimal:
         _document.Decimals.push_back(String("a Decimal"));
         return Value::Of(type, _document.Decimals.size() - 1);
+      case PrimitiveType::Int32:
+        return Value::Int32(Int32("a primitive value"));
       default:
         return Value::Of(type, LittleEndian(Records::FixedSize(type), "a primitive value"));
     }
@@ -281,17 +303,26 @@ class Reader {
     }
   }
 
+  /// The member names and types a ClassWithId record refers to.
+  const ClassMetadata* KnownClass(std::int32_t metadataId) {
+    // The objects of one class usually follow each other: the last class found answers at once.
+    if (_lastClass != nullptr && metadataId == _lastClassId) return _lastClass;
+    const auto found = _classes.find(metadataId);
+    if (found == _classes.end())
+      Fail(fmt::format("a class record refers to the member names of object {}, which has not appeared before it",
+                       metadataId));
+    _lastClassId = metadataId;
+    _lastClass = &found->second;
+    return _lastClass;
+  }
+
   std::int32_t ReadClass(RecordType type, int depth) {
     std::int32_t id = 0;
     const ClassMetadata* metadata = nullptr;
     if (type == RecordType::ClassWithId) {
       id = Int32("a class record");
       const std::int32_t metadataId = Int32("a class record");
-      const auto found = _classes.find(metadataId);
-      if (found == _classes.end())
-        Fail(fmt::format("a class record refers to the member names of object {}, which has not appeared before it",
-                         metadataId));
-      metadata = &found->second;
+      metadata = KnownClass(metadataId);
       CountCopiedText(metadata->TextBytes);
     } else {
       ClassMetadata read;
@@ -313,18 +344,35 @@ class Reader {
       read.TextBytes = read.Name.size() + (read.Library ? read.Library->size() : 0);
       for (std::size_t i = 0; i < read.Names.size(); ++i)
         read.TextBytes += read.Names[i].size() + read.Types[i].ClassName.size() + read.Types[i].Library.size();
+      read.Flat = std::all_of(read.Types.begin(), read.Types.end(),
+                              [](const TypeInfo& member) { return member.Kind == BinaryType::Primitive; });
       const auto [slot, added] = _classes.emplace(id, std::move(read));
       if (!added) Fail(fmt::format("object id {} is used twice", id));
       metadata = &slot->second;
     }
-    ClassObject object{metadata->Name, metadata->Library, {}};
     CountValues(metadata->Names.size());
+    if (metadata->Flat) {
+      // No member can hold a record, so no object comes between this one and the last: it is made
+      // in its place in the document. Its id is taken once its members are read, as for the others.
+      const auto index = static_cast<ObjectIndex>(_document.Objects.size());
+      auto& object = std::get<ClassObject>(
+          _document.Objects.emplace_back(std::in_place_type<ClassObject>, metadata->Name, metadata->Library));
+      object.Members.reserve(metadata->Names.size());
+      for (std::size_t i = 0; i < metadata->Names.size(); ++i) {
+        // The value goes straight into the member: putting the whole member together first, with
+        // the value, makes the copy into place wait for the value's stores.
+        Member& member = object.Members.emplace_back(Member{metadata->Names[i], metadata->Types[i], {}});
+        member.Content = Primitive(member.Type.Primitive);
+      }
+      if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
+      return id;
+    }
+    ClassObject object{metadata->Name, metadata->Library, {}};
     object.Members.reserve(metadata->Names.size());
     for (std::size_t i = 0; i < metadata->Names.size(); ++i) {
       // `metadata` stays valid while nested records add to _classes: the map's elements do not move.
-      Member member{metadata->Names[i], metadata->Types[i], {}};
+      Member& member = object.Members.emplace_back(Member{metadata->Names[i], metadata->Types[i], {}});
       member.Content = MemberValue(member.Type, depth);
-      object.Members.push_back(std::move(member));
     }
     Register(id, std::move(object));
     return id;
@@ -470,10 +518,11 @@ class Reader {
 
   static Value Reference(std::int32_t id) { return Value::Object(static_cast<std::uint32_t>(id)); }
 
-  void Register(std::int32_t id, Object object) {
+  template <typename T>
+  void Register(std::int32_t id, T&& object) {
     const auto index = static_cast<ObjectIndex>(_document.Objects.size());
     if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
-    _document.Objects.push_back(std::move(object));
+    _document.Add(std::forward<T>(object));
   }
 
   /// Turns the stream ids that references hold into object indices.
@@ -501,6 +550,8 @@ class Reader {
   ObjectIds _objects{_bytes.size()};
   std::unordered_map<std::int32_t, Text> _libraries;
   std::unordered_map<std::int32_t, ClassMetadata> _classes;  // keyed by the id of the object that carried them
+  const ClassMetadata* _lastClass = nullptr;                 // the elements of _classes stay put
+  std::int32_t _lastClassId = 0;
   std::size_t _values = 0;
   std::size_t _copiedText = 0;
 };

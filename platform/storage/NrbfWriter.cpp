@@ -52,23 +52,26 @@ class Writer {
 
   // --- bytes ---
 
+  // The byte writers are inlined: they run for every field, and a call each costs more than they do.
+
   /// Room for `count` more bytes at the end of the output; where they go.
-  char* Grow(std::size_t count) {
-    if (count > _out.size() - _used) _out.resize(std::max(2 * _out.size(), _used + count));
+  [[gnu::always_inline]] char* Grow(std::size_t count) {
+    if (count > _out.size() - _used) [[unlikely]]
+      _out.resize(std::max(2 * _out.size(), _used + count));
     char* at = _out.data() + _used;
     _used += count;
     return at;
   }
 
-  void Byte(std::uint8_t value) { *Grow(1) = static_cast<char>(value); }
+  [[gnu::always_inline]] void Byte(std::uint8_t value) { *Grow(1) = static_cast<char>(value); }
   void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
 
-  void LittleEndian(std::uint64_t bits, int size) {
+  [[gnu::always_inline]] void LittleEndian(std::uint64_t bits, int size) {
     char* at = Grow(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) at[i] = static_cast<char>(bits >> (8 * i));
   }
 
-  void Int32(std::int32_t value) { LittleEndian(static_cast<std::uint32_t>(value), 4); }
+  [[gnu::always_inline]] void Int32(std::int32_t value) { LittleEndian(static_cast<std::uint32_t>(value), 4); }
 
   void String(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
@@ -245,6 +248,10 @@ class Writer {
   void TypedPrimitive(PrimitiveType declared, const Value& value) {
     if (value.Kind != ValueKind::Primitive || value.Type != declared)
       Invalid("a value does not match its declared primitive type");
+    if (value.Type == PrimitiveType::Int32 && (value.Bits >> 32) == 0) {
+      LittleEndian(value.Bits, 4);  // the common case, without RawPrimitive's checks
+      return;
+    }
     RawPrimitive(value);
   }
 
@@ -361,8 +368,9 @@ class Writer {
   Text _lastLibrary;
   std::int32_t _lastLibraryId = 0;
   std::vector<ObjectIndex> _queue;  // objects to write, in order; those before the one being written are done
-  std::map<std::string, std::int32_t, std::less<>> _libraries;
-  std::map<std::string, KnownClass, std::less<>> _classes;  // elements stay put: _lastClass points into it
+  // Keyed by the document's own names, which outlive the writer.
+  std::map<std::string_view, std::int32_t> _libraries;
+  std::map<std::string_view, KnownClass> _classes;  // elements stay put: _lastClass points into it
   const KnownClass* _lastClass = nullptr;
 };
 
