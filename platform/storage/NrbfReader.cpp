@@ -30,8 +30,8 @@ struct Fault {
 struct ClassMetadata {
   Text Name;
   std::optional<Text> Library;
-  std::vector<Text> Names;
-  std::vector<TypeInfo> Types;
+  /// The members' names and types, their values null: what each object of the class starts from.
+  InlineVector<Member, 3> Members;
   /// The bytes of text each object of the class copies from here.
   std::size_t TextBytes = 0;
   /// Every member is a primitive, so objects of the class hold no records.
@@ -331,64 +331,62 @@ class Reader {
       const std::int32_t count = Count("the member count");
       if (static_cast<std::size_t>(count) > Left())
         Fail(fmt::format("the member count {} is larger than the stream", count));
-      read.Names.reserve(static_cast<std::size_t>(count));
-      for (std::int32_t i = 0; i < count; ++i) read.Names.push_back(Name("a member name"));
+      read.Members.reserve(static_cast<std::size_t>(count));
+      // Untyped members keep the default type, Object: every value is a record.
+      for (std::int32_t i = 0; i < count; ++i) read.Members.emplace_back(Member{Name("a member name"), {}, {}});
       const bool typed =
           type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
-      if (typed)
-        read.Types = ReadTypes(static_cast<std::size_t>(count));
-      else
-        read.Types.assign(static_cast<std::size_t>(count), TypeInfo{});  // untyped: every value is a record
+      if (typed) ReadTypes(read.Members);
       if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
         read.Library = Library(Int32("a class record"));
       read.TextBytes = read.Name.size() + (read.Library ? read.Library->size() : 0);
-      for (std::size_t i = 0; i < read.Names.size(); ++i)
-        read.TextBytes += read.Names[i].size() + read.Types[i].ClassName.size() + read.Types[i].Library.size();
-      read.Flat = std::all_of(read.Types.begin(), read.Types.end(),
-                              [](const TypeInfo& member) { return member.Kind == BinaryType::Primitive; });
+      for (const Member& member : read.Members)
+        read.TextBytes += member.Name.size() + member.Type.ClassName.size() + member.Type.Library.size();
+      read.Flat = std::all_of(read.Members.begin(), read.Members.end(),
+                              [](const Member& member) { return member.Type.Kind == BinaryType::Primitive; });
       const auto [slot, added] = _classes.emplace(id, std::move(read));
       if (!added) Fail(fmt::format("object id {} is used twice", id));
       metadata = &slot->second;
     }
-    CountValues(metadata->Names.size());
+    const std::size_t count = metadata->Members.size();
+    CountValues(count);
     if (metadata->Flat) {
       // No member can hold a record, so no object comes between this one and the last: it is made
       // in its place in the document. Its id is taken once its members are read, as for the others.
       const auto index = static_cast<ObjectIndex>(_document.Objects.size());
       auto& object = std::get<ClassObject>(
           _document.Objects.emplace_back(std::in_place_type<ClassObject>, metadata->Name, metadata->Library));
-      object.Members.reserve(metadata->Names.size());
-      for (std::size_t i = 0; i < metadata->Names.size(); ++i) {
+      object.Members.reserve(count);
+      for (std::size_t i = 0; i < count; ++i) {
         // The value goes straight into the member: putting the whole member together first, with
         // the value, makes the copy into place wait for the value's stores.
-        Member& member = object.Members.emplace_back(Member{metadata->Names[i], metadata->Types[i], {}});
+        Member& member = object.Members.emplace_back(metadata->Members[i]);
         member.Content = Primitive(member.Type.Primitive);
       }
       if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
       return id;
     }
     ClassObject object{metadata->Name, metadata->Library, {}};
-    object.Members.reserve(metadata->Names.size());
-    for (std::size_t i = 0; i < metadata->Names.size(); ++i) {
+    object.Members.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
       // `metadata` stays valid while nested records add to _classes: the map's elements do not move.
-      Member& member = object.Members.emplace_back(Member{metadata->Names[i], metadata->Types[i], {}});
+      Member& member = object.Members.emplace_back(metadata->Members[i]);
       member.Content = MemberValue(member.Type, depth);
     }
     Register(id, std::move(object));
     return id;
   }
 
-  std::vector<TypeInfo> ReadTypes(std::size_t count) {
-    Need(count, "the member types");
-    std::vector<TypeInfo> types(count);
-    for (TypeInfo& type : types) {
+  /// The member types of a class record, into its members.
+  void ReadTypes(InlineVector<Member, 3>& members) {
+    Need(members.size(), "the member types");
+    for (Member& member : members) {
       const std::uint8_t code = Byte("the member types");
       if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
         Fail(fmt::format("unknown member type kind {}", code));
-      type.Kind = static_cast<BinaryType>(code);
+      member.Type.Kind = static_cast<BinaryType>(code);
     }
-    for (TypeInfo& type : types) ReadTypeDetails(type);
-    return types;
+    for (Member& member : members) ReadTypeDetails(member.Type);
   }
 
   void ReadTypeDetails(TypeInfo& type) {
