@@ -62,6 +62,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnParentChanged() {}
+  /// The application went to the background (true: the window was minimised) or came back.
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
 
  private:
   friend class SceneNode;

@@ -159,6 +159,10 @@ void World::RunPass(Hook hook) {
   _passList.swap(list);
 }
 
+void World::ApplicationPause(bool paused) {
+  RunPass([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void World::Step(double frameSeconds) {
   if (frameSeconds < 0.0) frameSeconds = 0.0;
   _time.BeginFrame(frameSeconds);

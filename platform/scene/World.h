@@ -86,6 +86,9 @@ class World {
   // ---- Frame ----
   /// Runs one frame that lasted `frameSeconds` of real time.
   void Step(double frameSeconds);
+  /// Tells every enabled, started component, in hierarchy order, that the application was paused
+  /// (true) or resumed, through its OnApplicationPause. The window calls it between frames.
+  void ApplicationPause(bool paused);
 
   Time& GetTime() { return _time; }
   const Time& GetTime() const { return _time; }
