@@ -10,9 +10,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <memory_resource>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine::Nrbf {
 namespace {
@@ -43,7 +47,8 @@ struct ClassMetadata {
 /// a map. Every record takes more than one byte, so ids below the stream's length bound the vector.
 class ObjectIds {
  public:
-  explicit ObjectIds(std::size_t streamBytes) : _denseLimit(streamBytes) {
+  ObjectIds(std::size_t streamBytes, std::pmr::memory_resource* memory)
+      : _denseLimit(streamBytes), _dense(memory), _sparse(memory) {
     // Room for the ids a stream of this length usually numbers, within a bound, saves growing.
     _dense.reserve(std::min<std::size_t>(streamBytes / 16 + 2, 1024));
   }
@@ -72,8 +77,8 @@ class ObjectIds {
  private:
   static constexpr ObjectIndex Unknown = std::numeric_limits<ObjectIndex>::max();
   std::size_t _denseLimit;
-  std::vector<ObjectIndex> _dense;
-  std::unordered_map<std::int32_t, ObjectIndex> _sparse;
+  std::pmr::vector<ObjectIndex> _dense;
+  std::pmr::unordered_map<std::int32_t, ObjectIndex> _sparse;
 };
 
 class Reader {
@@ -545,10 +550,15 @@ class Reader {
   std::size_t _pos = 0;
   std::size_t _at = 0;  // where the field read last begins
   Document _document;
-  ObjectIds _objects{_bytes.size()};
-  std::unordered_map<std::int32_t, Text> _libraries;
-  std::unordered_map<std::int32_t, ClassMetadata> _classes;  // keyed by the id of the object that carried them
-  const ClassMetadata* _lastClass = nullptr;                 // the elements of _classes stay put
+  // The reader's own tables live here while they fit, and on the heap beyond: a small stream is
+  // read without allocating for them.
+  std::array<std::byte, 4096> _scratchBytes;
+  std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
+  ObjectIds _objects{_bytes.size(), &_scratch};
+  std::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
+  // Keyed by the id of the object that carried them.
+  std::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
+  const ClassMetadata* _lastClass = nullptr;  // the elements of _classes stay put
   std::int32_t _lastClassId = 0;
   std::size_t _values = 0;
   std::size_t _copiedText = 0;

@@ -13,9 +13,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <map>
+#include <memory_resource>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine::Nrbf {
 namespace {
@@ -24,7 +28,8 @@ using Records::RecordType;
 
 class Writer {
  public:
-  explicit Writer(const Document& document) : _document(document), _ids(document.Objects.size(), 0) {
+  explicit Writer(const Document& document)
+      : _document(document), _ids(document.Objects.size(), 0, &_scratch), _queue(&_scratch) {
     _out.resize(64 + 32 * document.Objects.size());  // about what a record of a few members takes
   }
 
@@ -361,16 +366,20 @@ class Writer {
   }
 
   const Document& _document;
+  // The writer's own tables live here while they fit, and on the heap beyond: a small record is
+  // written without allocating for them.
+  std::array<std::byte, 2048> _scratchBytes;
+  std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
   std::string _out;  // the bytes written are the first _used; the rest is room to grow
   std::size_t _used = 0;
-  std::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
+  std::pmr::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
   std::int32_t _nextId = 1;
   Text _lastLibrary;
   std::int32_t _lastLibraryId = 0;
-  std::vector<ObjectIndex> _queue;  // objects to write, in order; those before the one being written are done
+  std::pmr::vector<ObjectIndex> _queue;  // objects to write, in order; those before the one being written are done
   // Keyed by the document's own names, which outlive the writer.
-  std::map<std::string_view, std::int32_t> _libraries;
-  std::map<std::string_view, KnownClass> _classes;  // elements stay put: _lastClass points into it
+  std::pmr::map<std::string_view, std::int32_t> _libraries{&_scratch};
+  std::pmr::map<std::string_view, KnownClass> _classes{&_scratch};  // elements stay put: _lastClass points into it
   const KnownClass* _lastClass = nullptr;
 };
 
