@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -15,7 +16,8 @@
 namespace Engine::Nrbf {
 
 /// The elements live in the inline slots while there are at most Inline of them; the first growth
-/// beyond that moves all of them into a std::vector, where they stay.
+/// beyond that moves all of them into a std::vector, where they stay until the InlineVector is
+/// moved from (clearing keeps the heap storage).
 template <typename T, std::size_t Inline>
 class InlineVector {
  public:
@@ -51,10 +53,10 @@ class InlineVector {
   }
   ~InlineVector() { clear(); }
 
-  std::size_t size() const { return _onHeap ? _heap.size() : _inlineSize; }
+  std::size_t size() const { return _heap ? _heap->size() : _inlineSize; }
   bool empty() const { return size() == 0; }
-  T* data() { return _onHeap ? _heap.data() : InlineData(); }
-  const T* data() const { return _onHeap ? _heap.data() : InlineData(); }
+  T* data() { return _heap ? _heap->data() : InlineData(); }
+  const T* data() const { return _heap ? _heap->data() : InlineData(); }
   T* begin() { return data(); }
   T* end() { return data() + size(); }
   const T* begin() const { return data(); }
@@ -65,8 +67,8 @@ class InlineVector {
   const T& back() const { return data()[size() - 1]; }
 
   void reserve(std::size_t count) {
-    if (_onHeap) {
-      _heap.reserve(count);
+    if (_heap) {
+      _heap->reserve(count);
     } else if (count > Inline) {
       MoveToHeap(count);
     }
@@ -77,16 +79,16 @@ class InlineVector {
 
   template <typename... Args>
   T& emplace_back(Args&&... args) {
-    if (!_onHeap && _inlineSize == Inline) MoveToHeap(2 * Inline);
-    if (_onHeap) return _heap.emplace_back(std::forward<Args>(args)...);
+    if (!_heap && _inlineSize == Inline) MoveToHeap(2 * Inline);
+    if (_heap) return _heap->emplace_back(std::forward<Args>(args)...);
     T* slot = new (InlineData() + _inlineSize) T(std::forward<Args>(args)...);
     ++_inlineSize;
     return *slot;
   }
 
   void clear() {
-    if (_onHeap) {
-      _heap.clear();
+    if (_heap) {
+      _heap->clear();
     } else {
       if constexpr (!std::is_trivially_destructible_v<T>) std::destroy_n(InlineData(), _inlineSize);
       _inlineSize = 0;
@@ -102,33 +104,26 @@ class InlineVector {
   const T* InlineData() const { return std::launder(reinterpret_cast<const T*>(_slots)); }
 
   void MoveToHeap(std::size_t capacity) {
-    std::vector<T> heap;
-    heap.reserve(std::max(capacity, _inlineSize));
-    for (T& element : *this) heap.push_back(std::move(element));
+    auto heap = std::make_unique<std::vector<T>>();
+    heap->reserve(std::max<std::size_t>(capacity, _inlineSize));
+    for (T& element : *this) heap->push_back(std::move(element));
     clear();
     _heap = std::move(heap);
-    _onHeap = true;
   }
 
   /// Takes `other`'s elements, leaving it empty; `this` is empty before.
   void TakeFrom(InlineVector& other) {
-    _heap = std::vector<T>();
-    _onHeap = false;
-    if (other._onHeap) {
-      _heap = std::move(other._heap);
-      _onHeap = true;
-      other._heap.clear();
-      return;
-    }
+    _heap = std::move(other._heap);  // null when other's elements are inline
+    if (_heap) return;
     std::uninitialized_move_n(other.InlineData(), other._inlineSize, InlineData());
     _inlineSize = other._inlineSize;
     other.clear();
   }
 
   alignas(T) unsigned char _slots[Inline * sizeof(T)];
-  std::size_t _inlineSize = 0;
-  bool _onHeap = false;
-  std::vector<T> _heap;
+  std::uint32_t _inlineSize = 0;
+  /// The elements once they outgrow the slots; null while they fit.
+  std::unique_ptr<std::vector<T>> _heap;
 };
 
 }  // namespace Engine::Nrbf

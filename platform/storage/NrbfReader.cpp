@@ -86,7 +86,7 @@ class Reader {
   explicit Reader(std::string_view bytes) : _bytes(bytes) {
     // Room for an object per 16 bytes of stream (a ClassWithId record of two Int32 members takes
     // 17), up to a bounded number, saves moving the objects as the list grows.
-    _document.Objects.reserve(std::min<std::size_t>(bytes.size() / 16, 1024));
+    _document.Objects.reserve(std::min<std::size_t>(bytes.size() / 24, 1024));
   }
 
   Document Run() {
