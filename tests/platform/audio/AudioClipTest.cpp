@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 using namespace Engine;
 
@@ -144,6 +146,28 @@ TEST(AudioSynth, GeneratesTheRequestedLengthsTheSameEveryTime) {
   EXPECT_NEAR(AudioSynth::MusicLoop()->Length(), 8.0, 1e-3);
   EXPECT_EQ(AudioSynth::Applause(1.0)->Samples(), AudioSynth::Applause(1.0)->Samples());
   EXPECT_NEAR(AudioSynth::Tone(440, 1e9)->Length(), AudioSynth::MaxSeconds, 1e-3);
+}
+
+// A generated clip costs nothing until it plays, then holds exactly its frames whatever its
+// generator made, and makes them once however many threads ask.
+TEST(AudioClip, AGeneratedClipIsMadeOnFirstUseToItsLength) {
+  for (const std::size_t made : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{13}}) {
+    std::atomic<int> runs = 0;
+    const AudioClipPtr clip = AudioClip::Generated("made", 1000, 2, 4, [&runs, made] {
+      ++runs;
+      return std::vector<float>(made, 0.5f);
+    });
+    EXPECT_EQ(clip->FrameCount(), 4u);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(runs, 0) << made;
+    std::vector<std::thread> players;
+    for (int i = 0; i < 4; ++i) players.emplace_back([&clip] { clip->Samples(); });
+    for (std::thread& player : players) player.join();
+    EXPECT_EQ(runs, 1) << made;
+    std::vector<float> expected(8, 0.0f);
+    std::fill_n(expected.begin(), std::min<std::size_t>(made, 8), 0.5f);
+    EXPECT_EQ(clip->Samples(), expected) << made;
+  }
 }
 
 TEST(AudioSynth, TheMusicLoopIsItsArpeggioSampleForSample) {
