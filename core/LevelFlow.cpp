@@ -11,18 +11,12 @@
 #include "core/ShowDebugRestartLevelButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/World.h"
+#include "ui/PanelTransition.h"
 #include "ui/UI.h"
 
 #include <string>
 
 namespace Vexalo {
-namespace {
-// Raises a hub event when a hub is registered.
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-}  // namespace
 
 void PlayLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnPlayLevel); }
 
@@ -44,22 +38,14 @@ void ShowDebugRestartLevelButton::OnEnable() {
 
 void NoMoreLevelsOkButton::OnClick() {
   RaiseOnHub(&GameEvents::OnMainMenu);
-  if (_panel) GetWorld().Destroy(*_panel);
+  if (_panel) Modules::UI::DestroyPopUp(*_panel);
 }
 
 void DestroyGameLevel::DestroyLevel() { RaiseOnHub(&GameEvents::OnDestroyLevel); }
 
 void LevelCounter::Start() {
   Refresh();
-  if (GameEvents* hub = GameEvents::Instance()) {
-    hub->OnLevelStart.Add(this, &LevelCounter::Refresh);
-    _subscribed = true;
-  }
-}
-
-void LevelCounter::OnDestroy() {
-  if (GameEvents* hub = GameEvents::Instance(); hub && _subscribed)
-    hub->OnLevelStart.Remove(this, &LevelCounter::Refresh);
+  if (GameEvents* hub = GameEvents::Instance()) SubscribeUntilDestroyed(hub->OnLevelStart, &LevelCounter::Refresh);
 }
 
 void LevelCounter::Refresh(LevelInfoPtr) {

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
-#include "services/ValidateButton.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,11 +10,7 @@
 namespace Modules::Advertising {
 
 void Advertising::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
   _registered = true;
   // The object lives as long as the game's one scene, so surviving scene loads needs nothing more.
   Engine::AdMediationService* service = Service();
@@ -47,7 +42,7 @@ void Advertising::OnDestroy() {
   if (_subscription)
     if (Engine::AdMediationService* service = Service()) service->Unsubscribe(*_subscription);
   _subscription.reset();
-  if (_instance.Get() == this) _instance = nullptr;
+  _instance.Release(*this);
 }
 
 Engine::AdMediationService* Advertising::Service() const { return GetWorld().GetSystem<Engine::AdMediationService>(); }
@@ -203,10 +198,6 @@ void Advertising::OnApplicationPause(bool paused) {
 void Advertising::SetAppKeys(std::string android, std::string ios) {
   _appKeyAndroid = std::move(android);
   _appKeyIos = std::move(ios);
-}
-
-void ValidateButton::Validate() {
-  if (Advertising* advertising = Advertising::Instance()) advertising->ValidateIntegration();
 }
 
 }  // namespace Modules::Advertising

@@ -10,22 +10,6 @@
 
 namespace Vexalo {
 
-std::string SoundEventName(SoundEvent event) {
-  switch (event) {
-    case SoundEvent::Applause:
-      return "Applause";
-    case SoundEvent::Button:
-      return "Button";
-    case SoundEvent::CoinsAdd:
-      return "CoinsAdd";
-    case SoundEvent::Win:
-      return "Win";
-    case SoundEvent::Mistake:
-      return "Mistake";
-  }
-  return std::to_string(static_cast<std::int32_t>(event));
-}
-
 void SoundSystem::Configure(std::vector<Engine::Ref<Engine::AudioSource>> soundSources,
                             std::shared_ptr<const SoundConfig> config, Engine::Ref<Engine::AudioSource> musicSource,
                             float musicFadeTime, float musicMaxVolume, float musicMinVolume) {
@@ -38,11 +22,7 @@ void SoundSystem::Configure(std::vector<Engine::Ref<Engine::AudioSource>> soundS
 }
 
 void SoundSystem::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
 }
 
 void SoundSystem::OnDestroy() {
@@ -51,13 +31,9 @@ void SoundSystem::OnDestroy() {
       ads->OnShowAds = nullptr;
       ads->OnCloseAds = nullptr;
     }
-    if (Saves::IsAttached()) {
-      Saves::SoundSetting().OnChanged.Remove(this, &SoundSystem::ChangeSoundSetting);
-      Saves::SoftCurrency().OnChanged.Remove(this, &SoundSystem::CoinsChanged);
-    }
     _initialised = false;
   }
-  if (_instance.Get() == this) _instance = nullptr;
+  _instance.Release(*this);
 }
 
 void SoundSystem::Init() {
@@ -73,8 +49,8 @@ void SoundSystem::Init() {
       if (SoundSystem* sound = self.Get()) sound->EnableSound();
     };
   }
-  Saves::SoundSetting().OnChanged.Add(this, &SoundSystem::ChangeSoundSetting);
-  Saves::SoftCurrency().OnChanged.Add(this, &SoundSystem::CoinsChanged);
+  SubscribeUntilDestroyed(Saves::SoundSetting().OnChanged, &SoundSystem::ChangeSoundSetting);
+  SubscribeUntilDestroyed(Saves::SoftCurrency().OnChanged, &SoundSystem::CoinsChanged);
   if (IsSoundEnabled()) PlayMusic();
 }
 
