@@ -2,9 +2,8 @@
 //
 // Every frame the accelerometer reading (platform/input, in g) is low-pass filtered; a frame whose
 // reading differs from the filtered value (already moved towards it in that frame) by at least
-// _shakeDetectionThreshold g counts one shake: it
-// writes "Shake event detected at time <game time>" to the information log and adds 1 to the
-// parameter _shakesVarName of _fsm. There is no debounce, so one vigorous shake usually adds several.
+// _shakeDetectionThreshold g counts one shake: it writes "Shake event detected at time <game time>"
+// to the information log and adds 1 to the parameter _shakesVarName of _fsm. There is no debounce, so one vigorous shake usually adds several.
 // The window's shake key and the script's "shake" feed the accelerometer (platform/input/ShakeBurst.h).
 //
 // A state machine without an int parameter of that name gets an error in the log and no count.
