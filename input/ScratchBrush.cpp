@@ -71,15 +71,45 @@ float ScratchBrush::Erase(Engine::Texture& texture, const PixelGrid& grid, Engin
   if (!(radius > 0.0f) || std::isnan(point.x) || std::isnan(point.y)) return fraction;
   const Span columns = CoveredIndices(point.x, radius, grid.Start.x, grid.PixelSizeX, texture.Width());
   const Span rows = CoveredIndices(point.y, radius, grid.Start.y, grid.PixelSizeY, texture.Height());
+
+  // Along a row the corner's distance to the point first falls and then rises (the float arithmetic
+  // keeps that order), so the covered pixels of a row are one run, found from both ends with the
+  // exact test. The first pass also finds what changes, so only that is marked for upload.
+  _rows.clear();
+  Engine::Texture::Region changed;
+  int changedLeft = columns.Last + 1, changedRight = columns.First - 1;
+  int changedBottom = rows.Last + 1, changedTop = rows.First - 1;
   for (int row = rows.First; row <= rows.Last; ++row) {
+    int first = columns.First;
+    while (first <= columns.Last && !grid.Covers(point, radius, first, row)) ++first;
+    if (first > columns.Last) continue;
+    int last = columns.Last;
+    while (!grid.Covers(point, radius, last, row)) --last;
     const std::span<const Engine::Color32> pixels = texture.Row(row);
-    for (int column = columns.First; column <= columns.Last; ++column) {
-      const Engine::Color32 pixel = pixels[static_cast<std::size_t>(column)];
-      if (pixel.a == 0 || !grid.Covers(point, radius, column, row)) continue;
-      if (pixel.a == Opaque) ++_clear;
-      texture.SetPixel(column, row, {pixel.r, pixel.g, pixel.b, 0});
+    int rowLeft = last + 1, rowRight = first - 1;
+    for (int column = first; column <= last; ++column) {
+      const std::uint8_t alpha = pixels[static_cast<std::size_t>(column)].a;
+      if (alpha == 0) continue;
+      if (alpha == Opaque) ++_clear;
+      rowLeft = std::min(rowLeft, column);
+      rowRight = column;
     }
+    if (rowLeft > rowRight) continue;
+    _rows.push_back({row, rowLeft, rowRight});
+    changedLeft = std::min(changedLeft, rowLeft);
+    changedRight = std::max(changedRight, rowRight);
+    changedBottom = std::min(changedBottom, row);
+    changedTop = row;
   }
+  if (_rows.empty()) return fraction;
+  changed = {changedLeft, changedBottom, changedRight - changedLeft + 1, changedTop - changedBottom + 1};
+  auto cover = _rows.begin();
+  texture.EditRegion(changed, [&](std::span<Engine::Color32> pixels, int row) {
+    if (cover == _rows.end() || cover->Row != row) return;
+    for (int column = cover->First; column <= cover->Last; ++column)
+      pixels[static_cast<std::size_t>(column - changed.X)].a = 0;
+    ++cover;
+  });
   return fraction;
 }
 

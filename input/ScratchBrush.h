@@ -13,6 +13,7 @@
 #include "platform/ui/Texture.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace ImageDrawer {
 
@@ -52,7 +53,15 @@ class ScratchBrush {
   std::int64_t ClearPixels() const { return _clear; }
 
  private:
+  /// The covered columns [First, Last] of one row of the step.
+  struct RowCover {
+    int Row = 0;
+    int First = 0;
+    int Last = -1;
+  };
+
   std::int64_t _clear = 0;
+  std::vector<RowCover> _rows;  // this step's covered rows; kept to spare an allocation per step
 };
 
 }  // namespace ImageDrawer
