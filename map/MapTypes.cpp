@@ -1,0 +1,74 @@
+#include "map/MapTypes.h"
+
+#include "map/Location.h"
+#include "platform/content/Registry.h"
+// The content forms of LocalizedText and sprites must be seen wherever such a field is registered.
+#include "platform/services/ServiceTypes.h"
+#include "platform/ui/UiTypes.h"
+
+#include <fmt/format.h>
+
+namespace Vexalo {
+namespace {
+
+/// The stage rules the code relies on (map/Location.h): at least one stage, numbered 0, 1, 2, ... in
+/// list order, each with at least one choice and a cost of no fewer than 0 hammers. Each fault is
+/// reported at the member that breaks the rule.
+void CheckStages(const std::vector<LocationLevel>& stages, Engine::ReadContext& context) {
+  auto levels = context.Enter("_levels");
+  if (stages.empty()) {
+    context.Error("a location needs at least one stage");
+    return;
+  }
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    auto stage = context.Enter(i);
+    if (stages[i].Level() != static_cast<std::int32_t>(i)) {
+      auto field = context.Enter("_level");
+      context.Error(
+          fmt::format("stage {} is numbered {}: stages are numbered 0, 1, 2, ... in list order", i, stages[i].Level()));
+    }
+    if (stages[i].Cost() < 0) {
+      auto field = context.Enter("_cost");
+      context.Error(fmt::format("stage {} costs {} hammers: a cost cannot be below 0", i, stages[i].Cost()));
+    }
+    if (stages[i].EntityData().empty()) {
+      auto field = context.Enter("_entityData");
+      context.Error(fmt::format("stage {} has no choice: every stage needs at least one", i));
+    }
+  }
+}
+
+}  // namespace
+
+/// Reaches the private editor-set fields of the map's types.
+struct MapTypes {
+  static void Register(Engine::Registry& registry) {
+    registry.Record<Entity>("Entity").Field("_entity", &Entity::_entity);
+    registry.Record<HideEntityData>("HideEntityData").Field("_level", &HideEntityData::_level);
+    registry.Record<EntityData>("EntityData")
+        .Field("_id", &EntityData::_id)
+        .Field("_previewImage", &EntityData::_previewImage)
+        .Field("_entities", &EntityData::_entities)
+        .Field("_isPremium", &EntityData::_isPremium);
+    registry.Record<LocationLevel>("LocationLevel")
+        .Field("_level", &LocationLevel::_level)
+        .Field("_cost", &LocationLevel::_cost)
+        .Field("_entityData", &LocationLevel::_entityData)
+        .Field("_hideEntityData", &LocationLevel::_hideEntityData);
+    registry.Asset<Location>("Location")
+        .Field("_id", &Location::_id)
+        .Field("_name", &Location::_name)
+        .Field("_mapIcon", &Location::_mapIcon)
+        .Field("_locationComponent", &Location::_locationComponent)
+        .Field("_levels", &Location::_levels)
+        .Check([](const Location& location, Engine::ReadContext& context) { CheckStages(location.Levels(), context); });
+    registry.Asset<LocationData>("LocationData")
+        .Field("_id", &LocationData::_id)
+        .Field("_levels", &LocationData::_levels)
+        .Check([](const LocationData& data, Engine::ReadContext& context) { CheckStages(data.Levels(), context); });
+  }
+};
+
+void RegisterMapTypes(Engine::Registry& registry) { MapTypes::Register(registry); }
+
+}  // namespace Vexalo
