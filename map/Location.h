@@ -132,6 +132,9 @@ class Location {
   std::vector<LocationLevel> _levels;
 };
 
+/// Locations are shared, immutable assets; panels pass them on in this form.
+using LocationPtr = std::shared_ptr<const Location>;
+
 /// A second, bare description of a location's stages (an id and the stages only). Content may hold
 /// such assets; the game reads none. It obeys the same stage rules as Location.
 class LocationData {

@@ -1,6 +1,15 @@
 #include "map/MapTypes.h"
 
+#include "map/EnableLocationButton.h"
+#include "map/ILocationButton.h"
+#include "map/ILocationScreen.h"
 #include "map/Location.h"
+#include "map/LocationButton.h"
+#include "map/LocationController.h"
+#include "map/LocationPath.h"
+#include "map/MapController.h"
+#include "map/MapManager.h"
+#include "map/OpenLocationButton.h"
 #include "platform/content/Registry.h"
 // The content forms of LocalizedText and sprites must be seen wherever such a field is registered.
 #include "platform/services/ServiceTypes.h"
@@ -66,6 +75,31 @@ struct MapTypes {
         .Field("_id", &LocationData::_id)
         .Field("_levels", &LocationData::_levels)
         .Check([](const LocationData& data, Engine::ReadContext& context) { CheckStages(data.Levels(), context); });
+
+    registry.Interface<ILocationButton>("ILocationButton");
+    registry.Interface<ILocationScreen>("ILocationScreen");
+    registry.Component<MapManager>("MapManager").Field("_locations", &MapManager::_locations);
+    registry.Component<MapController>("MapController")
+        .Field("_locationButtons", &MapController::_locationButtons)
+        .Implements<Modules::UI::IDataConsumer>("IDataConsumer");
+    registry.Component<LocationPath>("LocationPath")
+        .Field("_fillImage", &LocationPath::_fillImage)
+        .Field("_duration", &LocationPath::_duration);
+    registry.Component<LocationButton>("LocationButton")
+        .Field("_location", &LocationButton::_location)
+        .Field("_lockImage", &LocationButton::_lockImage)
+        .Field("_locationPath", &LocationButton::_locationPath)
+        .Field("_animator", &LocationButton::_animator)
+        .Implements<ILocationButton>("ILocationButton");
+    registry.Component<LocationController>("LocationController")
+        .Field("_camera", &LocationController::_camera)
+        .Field("_mapManager", &LocationController::_mapManager)
+        .Implements<Modules::UI::IDataConsumer>("IDataConsumer");
+    registry.Component<OpenLocationButton>("OpenLocationButton")
+        .Field("_mapManager", &OpenLocationButton::_mapManager)
+        .Field("_icon", &OpenLocationButton::_icon)
+        .Method("OpenLocation", &OpenLocationButton::OpenLocation);
+    registry.Component<EnableLocationButton>("EnableLocationButton").Field("_button", &EnableLocationButton::_button);
   }
 };
 
