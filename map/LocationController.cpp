@@ -42,20 +42,11 @@ void LocationController::ShowNextLocation() {
 }
 
 void LocationController::OnEnable() {
-  if (GameEvents* hub = GameEvents::Instance()) {
-    hub->OnShowNextLocation.Add(this, &LocationController::ShowNextLocation);
-    _subscribed = true;
-  }
+  if (GameEvents* hub = GameEvents::Instance())
+    Subscribe(hub->OnShowNextLocation, &LocationController::ShowNextLocation);
 }
 
-void LocationController::OnDisable() {
-  if (_subscribed) {
-    if (GameEvents* hub = GameEvents::Instance())
-      hub->OnShowNextLocation.Remove(this, &LocationController::ShowNextLocation);
-    _subscribed = false;
-  }
-  DestroyScreen();
-}
+void LocationController::OnDisable() { DestroyScreen(); }
 
 void LocationController::DestroyScreen() {
   if (Engine::SceneNode* screen = _screenNode.Get()) GetWorld().Destroy(*screen);

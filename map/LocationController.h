@@ -44,7 +44,6 @@ class LocationController final : public Engine::Component, public Modules::UI::I
   Engine::Ref<MapManager> _mapManager;
   LocationPtr _location;
   Engine::Ref<Engine::SceneNode> _screenNode;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

@@ -1,12 +1,15 @@
 #include "map/MapTypes.h"
 
+#include "map/BuildingProgressBar.h"
 #include "map/EnableLocationButton.h"
+#include "map/HammerComponent.h"
 #include "map/ILocationButton.h"
 #include "map/ILocationScreen.h"
 #include "map/Location.h"
 #include "map/LocationButton.h"
 #include "map/LocationController.h"
 #include "map/LocationPath.h"
+#include "map/LocationProgressBar.h"
 #include "map/MapController.h"
 #include "map/MapManager.h"
 #include "map/OpenLocationButton.h"
@@ -99,6 +102,21 @@ struct MapTypes {
         .Field("_mapManager", &OpenLocationButton::_mapManager)
         .Field("_icon", &OpenLocationButton::_icon)
         .Method("OpenLocation", &OpenLocationButton::OpenLocation);
+    registry.Component<HammerComponent>("HammerComponent")
+        .Field("_rect", &HammerComponent::_rect)
+        .Field("_animator", &HammerComponent::_animator)
+        .Field("_id", &HammerComponent::_id);
+    registry.Component<BuildingProgressBar>("BuildingProgressBar")
+        .Field("_fillImage", &BuildingProgressBar::_fillImage)
+        .Field("_hammer", &BuildingProgressBar::_hammer)
+        .Field("_rect", &BuildingProgressBar::_rect);
+    registry.Component<LocationProgressBar>("LocationProgressBar")
+        .Field("_fillImage", &LocationProgressBar::_fillImage)
+        .Field("_hammer", &LocationProgressBar::_hammer)
+        .Field("_percent", &LocationProgressBar::_percent)
+        .Field("_fx", &LocationProgressBar::_fx)
+        .Field("_duration", &LocationProgressBar::_duration)
+        .Field("_delay", &LocationProgressBar::_delay);
     registry.Component<EnableLocationButton>("EnableLocationButton").Field("_button", &EnableLocationButton::_button);
   }
 };
