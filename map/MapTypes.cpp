@@ -1,5 +1,7 @@
 #include "map/MapTypes.h"
 
+#include "map/BuildButtonComponent.h"
+#include "map/BuildingComponent.h"
 #include "map/BuildingProgressBar.h"
 #include "map/EnableLocationButton.h"
 #include "map/HammerComponent.h"
@@ -7,12 +9,14 @@
 #include "map/ILocationScreen.h"
 #include "map/Location.h"
 #include "map/LocationButton.h"
+#include "map/LocationComponent.h"
 #include "map/LocationController.h"
 #include "map/LocationPath.h"
 #include "map/LocationProgressBar.h"
 #include "map/MapController.h"
 #include "map/MapManager.h"
 #include "map/OpenLocationButton.h"
+#include "map/SelectEntityButton.h"
 #include "platform/content/Registry.h"
 // The content forms of LocalizedText and sprites must be seen wherever such a field is registered.
 #include "platform/services/ServiceTypes.h"
@@ -117,6 +121,27 @@ struct MapTypes {
         .Field("_fx", &LocationProgressBar::_fx)
         .Field("_duration", &LocationProgressBar::_duration)
         .Field("_delay", &LocationProgressBar::_delay);
+    registry.Component<LocationComponent>("LocationComponent")
+        .Field("_canvas", &LocationComponent::_canvas)
+        .Field("_buttonGroup", &LocationComponent::_buttonGroup)
+        .Field("_selectEntityButton", &LocationComponent::_selectEntityButton)
+        .Field("_buildButton", &LocationComponent::_buildButton)
+        .Field("_nextLevelButton", &LocationComponent::_nextLevelButton)
+        .Field("_nextLocationButton", &LocationComponent::_nextLocationButton)
+        .Field("_parent", &LocationComponent::_parent)
+        .Field("_progressBar", &LocationComponent::_progressBar)
+        .Method("BuildEntities", &LocationComponent::BuildEntities)
+        .Method("ShowNextLocation", &LocationComponent::ShowNextLocation)
+        .Implements<ILocationScreen>("ILocationScreen");
+    registry.Component<SelectEntityButton>("SelectEntityButton")
+        .Field("_icon", &SelectEntityButton::_icon)
+        .Field("_select", &SelectEntityButton::_select)
+        .Field("_text", &SelectEntityButton::_text)
+        .Method("OnClicked", &SelectEntityButton::OnClicked);
+    registry.Component<BuildButtonComponent>("BuildButtonComponent")
+        .Field("_text", &BuildButtonComponent::_text)
+        .Field("_premiumIcon", &BuildButtonComponent::_premiumIcon);
+    registry.Component<BuildingComponent>("BuildingComponent");
     registry.Component<EnableLocationButton>("EnableLocationButton").Field("_button", &EnableLocationButton::_button);
   }
 };
