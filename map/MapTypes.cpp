@@ -3,6 +3,7 @@
 #include "map/BuildButtonComponent.h"
 #include "map/BuildingComponent.h"
 #include "map/BuildingProgressBar.h"
+#include "map/ChoiceRow.h"
 #include "map/EnableLocationButton.h"
 #include "map/HammerComponent.h"
 #include "map/ILocationButton.h"
@@ -142,6 +143,7 @@ struct MapTypes {
         .Field("_text", &BuildButtonComponent::_text)
         .Field("_premiumIcon", &BuildButtonComponent::_premiumIcon);
     registry.Component<BuildingComponent>("BuildingComponent");
+    registry.Component<ChoiceRow>("ChoiceRow").Field("_spacing", &ChoiceRow::_spacing);
     registry.Component<EnableLocationButton>("EnableLocationButton").Field("_button", &EnableLocationButton::_button);
   }
 };
