@@ -72,7 +72,7 @@ SessionSettings SettingsFrom(const Options& options, const std::filesystem::path
   settings.ApiLevel = options.ApiLevel;
   settings.RemoteConfig = options.RemoteConfig;
   settings.Now = options.Now;
-  switch (options.Ads) {
+  switch (options.Ads.value_or(AdPolicy::Reward)) {
     case AdPolicy::Reward:
       settings.Ads = Engine::AdPolicy::Reward;
       break;

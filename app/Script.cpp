@@ -95,8 +95,8 @@ struct CommandSpec {
   Parser Parse;
 };
 
-const std::array<CommandSpec, 20>& CommandTable() {
-  static const std::array<CommandSpec, 20> table{{
+const std::array<CommandSpec, 21>& CommandTable() {
+  static const std::array<CommandSpec, 21> table{{
       {"wait", "wait SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
@@ -183,6 +183,11 @@ const std::array<CommandSpec, 20>& CommandTable() {
                             });
          if (!plain) throw Fail{fmt::format("\"{}\" is not a plain file name (letters, digits, - _ .)", name)};
          return Screenshot{name};
+       }},
+      {"close-advert", "close-advert",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(0, 0);
+         return CloseAdvert{};
        }},
       {"expect-panel", "expect-panel PANELID",
        [](const Arguments& a, const PanelNames& panels) -> Command {
