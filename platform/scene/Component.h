@@ -14,8 +14,18 @@
 // component stop when it is disabled or destroyed.
 //
 // A component's constructor runs before it is attached: use Awake for anything that needs its node.
+//
+// Subscriptions: a component keeps the connections of the events it listens to, so none outlives it.
+// - Subscribe (usually from OnEnable) keeps the connection while the component is enabled: the world
+//   drops it right after OnDisable, and at destruction. Made while the component is not enabled, it
+//   lasts until the next OnDisable after it is enabled (or destruction).
+// - SubscribeUntilDestroyed (usually from Awake) keeps it until the component is destroyed: the world
+//   drops it right after OnDestroy (and the component's destructor drops anything left).
+// Either one also takes a connection made elsewhere (KeepWhileEnabled / KeepUntilDestroyed).
 #pragma once
 
+#include "platform/scene/Connection.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 
@@ -53,6 +63,19 @@ class Component : public Object {
   std::size_t RunningRoutineCount() const { return _routines.Count(); }
 
  protected:
+  /// Listens to `event` with this component's `method` until the component is next disabled.
+  template <typename T, typename... Args>
+  void Subscribe(Event<Args...>& event, void (T::*method)(Args...)) {
+    KeepWhileEnabled(event.Add(static_cast<T*>(this), method));
+  }
+  /// Listens to `event` with this component's `method` until the component is destroyed.
+  template <typename T, typename... Args>
+  void SubscribeUntilDestroyed(Event<Args...>& event, void (T::*method)(Args...)) {
+    KeepUntilDestroyed(event.Add(static_cast<T*>(this), method));
+  }
+  void KeepWhileEnabled(Connection connection) { _whileEnabled.push_back(std::move(connection)); }
+  void KeepUntilDestroyed(Connection connection) { _untilDestroyed.push_back(std::move(connection)); }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -76,6 +99,8 @@ class Component : public Object {
   bool _started = false;
   bool _startQueued = false;
   RoutineRunner _routines;
+  Connections _whileEnabled;
+  Connections _untilDestroyed;
 };
 
 }  // namespace Engine
