@@ -14,10 +14,16 @@
 // component stop when it is disabled or destroyed.
 //
 // A component's constructor runs before it is attached: use Awake for anything that needs its node.
+//
+// The per-frame hooks (FixedUpdate, Update, LateUpdate) cost nothing for a type that does not
+// override them: the base hook notes that the component has none and the world leaves it out of
+// that pass from then on. An override therefore never calls the base hook (it is empty anyway).
 #pragma once
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -56,12 +62,16 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { NoHookFor(FixedUpdatePass); }
+  virtual void Update() { NoHookFor(UpdatePass); }
+  virtual void LateUpdate() { NoHookFor(LateUpdatePass); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnParentChanged() {}
+
+  /// Tells the world's caches that a flag they read changed (World::MarkStructureChanged); nothing
+  /// happens while the component is not attached.
+  void MarkStructureChanged();
 
  private:
   friend class SceneNode;
@@ -73,6 +83,11 @@ class Component : public Object {
   bool _enabledState = false;  // OnEnable called and OnDisable not yet
   bool _started = false;
   bool _startQueued = false;
+  // The per-frame passes, as bits of _passesWithoutHook: passes whose base hook ran for this
+  // component (its type does not override them).
+  static constexpr std::uint8_t FixedUpdatePass = 1, UpdatePass = 2, LateUpdatePass = 4;
+  std::uint8_t _passesWithoutHook = 0;
+  void NoHookFor(std::uint8_t pass);
   RoutineRunner _routines;
 };
 
