@@ -2,7 +2,7 @@
 
 #include "platform/services/OutsideServices.h"
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/LocalClock.h"

@@ -1,10 +1,10 @@
 #include "app/Headless.h"
 
 #include "app/GameSession.h"
+#include "app/GameTypes.h"
 #include "app/LogRecorder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
-#include "core/CoreTypes.h"
 #include "core/GameInfo.h"
 #include "platform/content/Registry.h"
 #include "ui/PanelId.h"

@@ -4,9 +4,9 @@
 // Without --headless the game runs in its window (app/Windowed.h); with it, without a window or sound
 // device (app/Headless.h).
 #include "app/CommandLine.h"
+#include "app/GameTypes.h"
 #include "app/Headless.h"
 #include "app/Windowed.h"
-#include "core/CoreTypes.h"
 #include "platform/content/CheckContent.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"

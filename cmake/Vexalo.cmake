@@ -42,7 +42,9 @@ function(vexalo_game_library name)
 endfunction()
 
 # vexalo_test(FOLDER LIBS ...): one GoogleTest executable from tests/FOLDER/*.cpp, its cases
-# registered with CTest.
+# registered with CTest. FOLDER may be nested (platform/scene): the executable is named after it with
+# underscores (platform_scene_tests) and its cases are "<FOLDER with dots>.<Suite>.<Case>"
+# (platform.scene.Routine.Runs...).
 function(vexalo_test folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -50,8 +52,10 @@ function(vexalo_test folder)
     message(WARNING "tests/${folder} has no test sources yet")
     return()
   endif()
-  set(target ${folder}_tests)
+  string(REPLACE "/" "_" stem ${folder})
+  string(REPLACE "/" "." prefix ${folder})
+  set(target ${stem}_tests)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE vexalo_test_support ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${folder}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${prefix}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()

@@ -18,18 +18,10 @@
 #include "core/RestartLevel.h"
 #include "core/ShowDebugRestartLevelButton.h"
 #include "core/StartUpSteps.h"
-#include "input/InputTypes.h"
-#include "levels/LevelsTypes.h"
-#include "logic/GraphTasks.h"
-#include "logic/LogicTypes.h"
 #include "platform/content/Registry.h"
-#include "platform/content/SceneTypes.h"
+// The content form of LocalizedText (Level's question and hints) must be seen wherever such a field
+// is registered.
 #include "platform/services/ServiceTypes.h"
-#include "platform/ui/UiTypes.h"
-#include "services/ServicesTypes.h"
-#include "ui/DeviceTypes.h"
-#include "ui/ScreenTypes.h"
-#include "ui/SoundTypes.h"
 
 namespace Vexalo {
 
@@ -97,21 +89,6 @@ struct CoreTypes {
 void RegisterCoreTypes(Engine::Registry& registry) {
   CoreTypes::Register(registry);
   RegisterGameScreenTypes(registry);
-}
-
-void RegisterGameTypes(Engine::Registry& registry) {
-  Engine::RegisterSceneTypes(registry);
-  Engine::RegisterUiTypes(registry);
-  Engine::RegisterServiceTypes(registry);
-  Modules::UI::RegisterScreenTypes(registry);
-  RegisterSoundTypes(registry);
-  RegisterDeviceTypes(registry);
-  RegisterCoreTypes(registry);
-  RegisterServicesTypes(registry);
-  RegisterInputTypes(registry);
-  RegisterLogicTypes(registry);
-  RegisterLevelsTypes(registry);
-  RegisterGraphTasks(registry);
 }
 
 }  // namespace Vexalo

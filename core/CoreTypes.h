@@ -1,5 +1,6 @@
-// RegisterCoreTypes: makes the game core's components and settings assets readable from content;
-// RegisterGameTypes: everything the game's content may name, in one call.
+// RegisterCoreTypes: makes the game core's components, settings assets, loading steps and the game
+// screen's types readable from content. Each game folder registers its own types this way; app/
+// calls them all in order (app/GameTypes.h).
 #pragma once
 
 namespace Engine {
@@ -9,8 +10,5 @@ class Registry;
 namespace Vexalo {
 
 void RegisterCoreTypes(Engine::Registry& registry);
-
-/// Every type content may name: the engine layer's and every game folder's.
-void RegisterGameTypes(Engine::Registry& registry);
 
 }  // namespace Vexalo

@@ -1,22 +1,3 @@
 #include "input/DragDropRectMovingTarget.h"
 
-#include "input/DragDropObject.h"
-
-void DragDropRectMovingTarget::UpdateBounds() {
-  if (!_rectTransform) return;
-  const Engine::Vector2 half = _rectTransform->GetRect().Size() / 2.0f;
-  _min = _rectTransform->AnchoredPosition() - half;
-  _max = _rectTransform->AnchoredPosition() + half;
-}
-
 void DragDropRectMovingTarget::OnEndDrag(const Engine::PointerEvent&) { UpdateBounds(); }
-
-bool DragDropRectMovingTarget::CheckInRange(Engine::Vector2 position, float objectRange) {
-  return InRectRange(_min, _max, position, objectRange);
-}
-
-bool DragDropRectMovingTarget::TryDropObject(DragDropObject& dragDropObject) {
-  if (!InRectRange(_min, _max, dragDropObject.AnchoredPosition(), dragDropObject.DropRange())) return false;
-  InvokeObjectDropped(dragDropObject, *this);
-  return true;
-}

@@ -2,7 +2,7 @@
 
 #include "input/DragDropObject.h"
 
-void DragDropRectTarget::Start() {
+void DragDropRectTarget::UpdateBounds() {
   if (!_rectTransform) return;
   const Engine::Vector2 half = _rectTransform->GetRect().Size() / 2.0f;
   _min = _rectTransform->AnchoredPosition() - half;

@@ -1,7 +1,7 @@
 // DragDropRectTarget: a rectangular place that takes every object whose anchored position, widened by
 // the object's DropRange, touches its rectangle. The bounds are taken before the first frame from
 // _rectTransform's anchored position (as the centre) and size, in the parent space the objects'
-// anchored positions share.
+// anchored positions share. DragDropRectMovingTarget takes them again after each of its own drags.
 #pragma once
 
 #include "input/DragDropTarget.h"
@@ -15,7 +15,10 @@ class DragDropRectTarget : public DragDropTarget {
   bool CheckInRange(Engine::Vector2 position, float objectRange) override;
 
  protected:
-  void Start() override;
+  void Start() override { UpdateBounds(); }
+
+  /// Takes the bounds from _rectTransform's current anchored position and size (nothing without it).
+  void UpdateBounds();
 
   Engine::Ref<Engine::UiRect> _rectTransform;
   Engine::Vector2 _min;

@@ -1,11 +1,10 @@
-// HorizontalSwipeObject: a swipe object whose finger drives x; y follows the track.
+// HorizontalSwipeObject: a swipe object whose finger drives x; y follows the track (SwipeObjectBase holds the
+// whole behaviour; this type names the axis for content).
 #pragma once
 
 #include "input/SwipeObjectBase.h"
 
 class HorizontalSwipeObject : public SwipeObjectBase {
- protected:
-  void Awake() override;
-  float GetDragPortion() override;
-  void OnDragHandler(const Engine::PointerEvent& event) override;
+ public:
+  HorizontalSwipeObject() : SwipeObjectBase(SwipeAxis::X) {}
 };

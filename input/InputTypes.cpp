@@ -76,7 +76,7 @@ void RegisterInputTypes(Engine::Registry& registry) {
       .Field("_snapEulerLocalRotation", &::DragDropRectSingleTarget::_snapEulerLocalRotation)
       .Implements<::DragDropTarget>("DragDropTarget");
   registry.Component<::DragDropRectMovingTarget>("DragDropRectMovingTarget")
-      .Field("_rectTransform", &::DragDropRectMovingTarget::_rectTransform)
+      .Field("_rectTransform", &::DragDropRectTarget::_rectTransform)
       .Implements<::DragDropTarget>("DragDropTarget");
   registry.Component<::DragDropCircleTarget>("DragDropCircleTarget")
       .Field("_dropRange", &::DragDropCircleTarget::_dropRange)

@@ -1,5 +1,8 @@
 #include "input/SwipeObjectBase.h"
 
+#include "input/FingerPoint.h"
+#include "platform/scene/Log.h"
+
 float SwipeObjectBase::ClampToTrack(float value, float low, float high) {
   if (value < low) return low;
   if (value > high) return high;
@@ -10,7 +13,28 @@ void SwipeObjectBase::Awake() {
   if (_rt) _returnPosition = _rt->AnchoredPosition();
   _dragLengthY = _topPosition.y - _bottomPosition.y;
   _dragLengthX = _topPosition.x - _bottomPosition.x;
+  if (Along({_dragLengthX, _dragLengthY}) == 0.0f)
+    Engine::Log::Error("{} \"{}\": its track has no length in {}",
+                       _axis == SwipeAxis::X ? "HorizontalSwipeObject" : "VerticalSwipeObject", Node().Path(),
+                       _axis == SwipeAxis::X ? "x" : "y");
   UpdatePortion();
+}
+
+float SwipeObjectBase::GetDragPortion() const {
+  const float length = Along({_dragLengthX, _dragLengthY});
+  if (length == 0.0f || !_rt) return 0.0f;
+  return (Along(_rt->AnchoredPosition()) - Along(_bottomPosition)) / length;
+}
+
+void SwipeObjectBase::OnDragHandler(const Engine::PointerEvent& event) {
+  if (!_rt) return;
+  const Engine::Vector2 finger = Vexalo::FingerPoint(event.Position, *_rt, {_widthRt, _heightRt});
+  const Engine::Vector2 lengths{_dragLengthX, _dragLengthY};
+  const float along = ClampToTrack(Along(finger), Along(_bottomPosition), Along(_topPosition));
+  const float across = Along(lengths) == 0.0f ? Across(_bottomPosition)
+                                              : Across(_bottomPosition) +
+                                                    (along - Along(_bottomPosition)) / Along(lengths) * Across(lengths);
+  _rt->SetAnchoredPosition(FromAxes(along, across));
 }
 
 void SwipeObjectBase::Start() { StartRoutine(MeasureFullscreen()); }

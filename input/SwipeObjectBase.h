@@ -1,7 +1,9 @@
 // SwipeObjectBase: a picture the player slides along a straight track between _bottomPosition and
-// _topPosition (anchored positions of _rt). The finger drives one coordinate (the variant decides
-// which), clamped to the track; the other follows the line between the end points. DragPorition is
-// how far along the track the picture is: 0 at the bottom end, 1 at the top end.
+// _topPosition (anchored positions of _rt). The finger drives one coordinate, the swipe's axis (x for
+// HorizontalSwipeObject, y for VerticalSwipeObject), clamped to the track; the other follows the line
+// between the end points. DragPorition is how far along the track the picture is: 0 at the bottom
+// end, 1 at the top end. The finger's position is the full-screen point (input/FingerPoint.h) over
+// the size of _fullscreenRt, measured one frame after Start.
 //
 // The driving coordinate of _topPosition must be greater than _bottomPosition's. A track of length 0
 // on the driving axis keeps the picture at the bottom end with portion 0 (an error is logged once).
@@ -15,6 +17,9 @@
 #include "platform/ui/UiRect.h"
 
 #include <optional>
+
+/// The coordinate the finger drives.
+enum class SwipeAxis { X, Y };
 
 class SwipeObjectBase : public Engine::Component,
                         public Engine::IPointerDownHandler,
@@ -41,13 +46,15 @@ class SwipeObjectBase : public Engine::Component,
   void OnEndDrag();
 
  protected:
+  explicit SwipeObjectBase(SwipeAxis axis) : _axis(axis) {}
+
   void Awake() override;
   void Start() override;
 
   /// The portion for the picture's current anchored position.
-  virtual float GetDragPortion() = 0;
+  float GetDragPortion() const;
   /// Moves the picture for one pointer position.
-  virtual void OnDragHandler(const Engine::PointerEvent& event) = 0;
+  void OnDragHandler(const Engine::PointerEvent& event);
 
   void SetDragPorition(std::optional<float> portion) { _dragPorition = portion; }
   void SetDragging(bool dragging) { _dragging = dragging; }
@@ -74,6 +81,15 @@ class SwipeObjectBase : public Engine::Component,
 
   Engine::Routine MeasureFullscreen();
 
+  /// The driving coordinate of `v` and the following one.
+  float Along(Engine::Vector2 v) const { return _axis == SwipeAxis::X ? v.x : v.y; }
+  float Across(Engine::Vector2 v) const { return _axis == SwipeAxis::X ? v.y : v.x; }
+  /// The vector whose driving coordinate is `along` and following one `across`.
+  Engine::Vector2 FromAxes(float along, float across) const {
+    return _axis == SwipeAxis::X ? Engine::Vector2{along, across} : Engine::Vector2{across, along};
+  }
+
+  SwipeAxis _axis;
   std::optional<float> _dragPorition;
   bool _dragging = false;
 };

@@ -1,11 +1,10 @@
-// VerticalSwipeObject: a swipe object whose finger drives y; x follows the track.
+// VerticalSwipeObject: a swipe object whose finger drives y; x follows the track (SwipeObjectBase holds the
+// whole behaviour; this type names the axis for content).
 #pragma once
 
 #include "input/SwipeObjectBase.h"
 
 class VerticalSwipeObject : public SwipeObjectBase {
- protected:
-  void Awake() override;
-  float GetDragPortion() override;
-  void OnDragHandler(const Engine::PointerEvent& event) override;
+ public:
+  VerticalSwipeObject() : SwipeObjectBase(SwipeAxis::Y) {}
 };

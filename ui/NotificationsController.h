@@ -10,8 +10,8 @@
 // service in the world nothing happens.
 #pragma once
 
+#include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Color.h"
 #include "ui/NotificationItem.h"
 
 #include <cstdint>

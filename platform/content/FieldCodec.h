@@ -32,10 +32,10 @@
 #include "platform/content/ContentEvent.h"
 #include "platform/content/ReadContext.h"
 #include "platform/content/Registry.h"
+#include "platform/scene/Color.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Vector.h"
-#include "platform/ui/Color.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -29,8 +29,8 @@
 // as SDL counts them; the UI layer's are from the bottom-left, y up; the renderer converts.
 #pragma once
 
+#include "platform/scene/Color.h"
 #include "platform/scene/Vector.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Color32.h"
 
 #include <filesystem>

@@ -17,9 +17,9 @@
 // error is logged, and the schedule starts empty. Main thread only.
 #pragma once
 
+#include "platform/scene/Color.h"
 #include "platform/scene/LocalClock.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Color.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -13,9 +13,9 @@
 #pragma once
 
 #include "platform/content/ContentEvent.h"
+#include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 // Color32: an RGBA colour with one byte per channel, the pixel format of CPU textures.
 #pragma once
 
-#include "platform/ui/Color.h"
+#include "platform/scene/Color.h"
 
 #include <algorithm>
 #include <cmath>

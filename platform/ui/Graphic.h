@@ -7,8 +7,8 @@
 // nothing but still catches pointers: an invisible hit area.
 #pragma once
 
+#include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Color.h"
 
 namespace Engine {
 

@@ -27,10 +27,10 @@
 // (SetEmitterPosition); this component does not read the node's rectangle itself.
 #pragma once
 
+#include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vector.h"
 #include "platform/ui/AnimationCurve.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Sprite.h"
 
 #include <cstdint>

@@ -9,8 +9,8 @@
 // Every sprite also has a natural size in pixels, which layouts use to size an element after it.
 #pragma once
 
+#include "platform/scene/Color.h"
 #include "platform/scene/Vector.h"
-#include "platform/ui/Color.h"
 
 #include <memory>
 #include <string>

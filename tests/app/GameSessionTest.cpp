@@ -1,11 +1,11 @@
 // The headless game on the shipped content: start-up on a first and a later launch, the language,
 // the data folder's lock, and the script runner driving the game through its real input path.
 #include "app/GameSession.h"
+#include "app/GameTypes.h"
 #include "app/Headless.h"
 #include "app/LogRecorder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
-#include "core/CoreTypes.h"
 #include "persistence/Saves.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/TextLabel.h"

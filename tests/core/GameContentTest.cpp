@@ -2,7 +2,7 @@
 // loaded through the registry and played from the main menu to the no-more-levels panel.
 #include "tests/core/GameTestScene.h"
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/Button.h"

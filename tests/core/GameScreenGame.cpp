@@ -1,7 +1,7 @@
 #include "tests/core/GameScreenGame.h"
 #include "tests/support/LevelTemplate.h"
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "core/LevelComponent.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Analytics.h"

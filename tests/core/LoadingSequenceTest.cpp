@@ -7,6 +7,8 @@
 #include "core/StartUpSteps.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
+#include "platform/content/SceneTypes.h"
+#include "ui/ScreenTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,7 +98,9 @@ TEST(LoadingSequence, OpenPanelAndSetActiveObjectEachTakeOneFrame) {
 TEST(LoadingSequence, StepsAreReadFromTheSceneFileByTypeAndBadOnesNameTheirPath) {
   Engine::Testing::TestWorld world;
   Engine::Registry registry;
-  RegisterGameTypes(registry);
+  Engine::RegisterSceneTypes(registry);
+  Modules::UI::RegisterScreenTypes(registry);
+  RegisterCoreTypes(registry);
   Engine::ContentLibrary library("content", registry);
   library.SetFileText("good.json", R"({"root": {"name": "Game", "children": [
     {"name": "Logo", "active": false},

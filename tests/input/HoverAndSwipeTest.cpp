@@ -6,6 +6,7 @@
 #include "input/VerticalSwipeObject.h"
 #include "tests/input/InputLevel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace InputTesting {
@@ -227,6 +228,37 @@ TEST(VerticalSwipeObject, ATrackWithoutLengthStaysAtItsBottomEnd) {
   level.Driver.Drag({ScreenAt({0, 0}), ScreenAt({0, 50}), ScreenAt({0, 100})});
   EXPECT_TRUE(Near(Engine::UiRect::Of(swipe.Node()).AnchoredPosition(), {0, 0}));
   EXPECT_FLOAT_EQ(*swipe.DragPorition(), 0.0f);
+}
+
+TEST(SwipeObjects, ATrackWithoutLengthOnTheDrivingAxisOnlyStaysAtItsBottomEnd) {
+  // Each variant gets a track that has length only on the other axis: it must hold still and say so,
+  // while a finger moving along both axes passes over it.
+  struct Case {
+    bool Horizontal;
+    Vector2 Top;
+    const char* Error;
+  };
+  for (const Case& c :
+       {Case{true, {0, 100}, "HorizontalSwipeObject \"Level/Canvas/Full/Slider\": its track has no length in x"},
+        Case{false, {100, 0}, "VerticalSwipeObject \"Level/Canvas/Full/Slider\": its track has no length in y"}}) {
+    Engine::LogCapture log;
+    InputLevel level;
+    const json fields = {{"_fullscreenRt", "Canvas/Full"},
+                         {"_rt", "Canvas/Full/Slider"},
+                         {"_topPosition", {c.Top.x, c.Top.y}},
+                         {"_bottomPosition", {0, 0}},
+                         {"_updatePortionOnDrag", true}};
+    Engine::SceneNode& picture = level.Picture("Slider", {0, 0}, {60, 60});
+    SwipeObjectBase& swipe = c.Horizontal
+                                 ? static_cast<SwipeObjectBase&>(level.Add<HorizontalSwipeObject>(picture, fields))
+                                 : level.Add<VerticalSwipeObject>(picture, fields);
+    level.Play();
+    level.World.Frames(1);
+    EXPECT_THAT(log.Errors(), ::testing::ElementsAre(c.Error));
+    level.Driver.Drag({ScreenAt({0, 0}), ScreenAt({50, 50}), ScreenAt({100, 100})});
+    EXPECT_TRUE(Near(Engine::UiRect::Of(swipe.Node()).AnchoredPosition(), {0, 0})) << c.Error;
+    EXPECT_FLOAT_EQ(*swipe.DragPorition(), 0.0f) << c.Error;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A whole level made from a content file: a picture, a target and a graph that waits for the drop and
 // then completes the level. Played headless through the event system with synthetic touches.
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameEvents.h"
 #include "input/DragDropObject.h"
 #include "platform/content/ContentLibrary.h"

@@ -3,7 +3,7 @@
 // tasks are made and wired from content. Nodes under the level root get rectangles from "rect".
 #pragma once
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameEvents.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"

@@ -8,7 +8,7 @@
 #include "persistence/Serializer.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

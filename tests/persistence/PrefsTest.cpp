@@ -6,7 +6,7 @@
 #include "persistence/PrefsString.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

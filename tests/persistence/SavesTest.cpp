@@ -4,7 +4,7 @@
 #include "persistence/Saves.h"
 #include "persistence/Serializer.h"
 #include "platform/storage/PreferenceStore.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

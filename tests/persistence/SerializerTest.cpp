@@ -5,7 +5,7 @@
 #include "persistence/LocationSaveDataRecord.h"
 #include "persistence/Serializer.h"
 #include "platform/scene/Log.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // The advertising components as the game's content names them.
-#include "core/CoreTypes.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
+#include "platform/content/SceneTypes.h"
 #include "platform/scene/Log.h"
 #include "services/ReferrerUi.h"
+#include "services/ServicesTypes.h"
 #include "services/ValidateButton.h"
 #include "tests/services/AdTestGame.h"
 
@@ -16,7 +17,8 @@ TEST(ServicesContent, ASceneFileSetsUpTheAdvertisingModuleAndItsDebugButton) {
   Engine::Testing::TestWorld world;
   auto& service = world.AddSystem<Engine::AdMediationService>(Engine::AdPolicy::Reward, Engine::AdTiming::Immediate());
   Engine::Registry registry;
-  RegisterGameTypes(registry);
+  Engine::RegisterSceneTypes(registry);
+  RegisterServicesTypes(registry);
   Engine::ContentLibrary library("content", registry);
   library.SetFileText("scene.json", R"({"root": {"name": "Game", "children": [
     {"name": "Advertising", "components": [{"type": "Advertising", "_appKeyAndroid": "from-content",

@@ -3,15 +3,19 @@
 // wired buttons act on what was read.
 #include "tests/ui/DeviceTestScene.h"
 
-#include "core/CoreTypes.h"
 #include "core/ISequence.h"
 #include "persistence/Saves.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
+#include "platform/content/SceneTypes.h"
 #include "platform/scene/Log.h"
+#include "platform/services/ServiceTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiTypes.h"
+#include "ui/DeviceTypes.h"
+#include "ui/ScreenTypes.h"
 #include "ui/UI.h"
 
 #include <gmock/gmock.h>
@@ -82,7 +86,11 @@ struct ContentScene : DeviceTestScene {
     Engine::InstallUi(World);
     Texts->SetTable("Spanish", {{"n_title", "¡Vuelve! :fire:"}, {"n_text", "Un nuevo puzle"}});
     Texts->SetCurrentLanguage("Spanish");
-    RegisterGameTypes(Types);
+    Engine::RegisterSceneTypes(Types);
+    Engine::RegisterUiTypes(Types);
+    Engine::RegisterServiceTypes(Types);
+    Modules::UI::RegisterScreenTypes(Types);
+    RegisterDeviceTypes(Types);
     Types.Component<StepList>("TestStepList").Field("_steps", &StepList::_steps);
   }
 

@@ -1,5 +1,4 @@
 // The hub and the mistake marker play their sounds and vibrations through the two systems.
-#include "core/CoreTypes.h"
 #include "core/GameEvents.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/audio/AudioTypes.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "tests/ui/SoundTestScene.h"
 #include "ui/PlaySoundEventComponent.h"
+#include "ui/SoundTypes.h"
 #include "ui/VibrationSystem.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ TEST(SoundFeedback, PlaySoundEventComponentPlaysItsEvent) {
 
 TEST(SoundContent, ReadsASoundConfigWithThemeAndSynthesisedClips) {
   Engine::Registry registry;
-  RegisterGameTypes(registry);
+  RegisterSoundTypes(registry);
   Engine::ContentLibrary library("/nonexistent-content", registry);
   library.SetFileText("sounds.json", R"({"type": "SoundConfig", "_sounds": {
       "Applause": [{"_audioClip": {"synth": "Applause", "seconds": 2}, "_volume": 0.5}],
@@ -104,7 +104,7 @@ TEST(SoundContent, ReadsASoundConfigWithThemeAndSynthesisedClips) {
 
 TEST(SoundContent, BadEventsAndClipsAreErrorsAtTheirPaths) {
   Engine::Registry registry;
-  RegisterGameTypes(registry);
+  RegisterSoundTypes(registry);
   Engine::ContentLibrary library("/nonexistent-content", registry);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"Victory": []})", "/_sounds/Victory"},

@@ -1,5 +1,5 @@
 // The content checker over a folder on disk.
-#include "tests/content/ContentTestTypes.h"
+#include "tests/platform/content/ContentTestTypes.h"
 
 #include "platform/content/CheckContent.h"
 #include "platform/content/ContentLibrary.h"

@@ -1,6 +1,6 @@
 // The state machine's own rules: transition order, actions in sequence, enable and disable around a
 // state change, init once, interruption, invert, the owner's enable and disable.
-#include "tests/graph/GraphTestTasks.h"
+#include "tests/platform/graph/GraphTestTasks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

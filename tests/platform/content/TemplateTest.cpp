@@ -1,5 +1,5 @@
 // Templates from content files: each instance is built afresh, references inside resolve within it.
-#include "tests/content/ContentTestTypes.h"
+#include "tests/platform/content/ContentTestTypes.h"
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/SceneTypes.h"

@@ -1,7 +1,7 @@
 // Graphs are content: every fault of a graph is a load error naming the file and the JSON path, and
 // a good graph renders its tasks' descriptions in the dump.
 #include "platform/graph/GraphDump.h"
-#include "tests/graph/GraphTestTasks.h"
+#include "tests/platform/graph/GraphTestTasks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // and are reproduced byte for byte; record kinds the fixtures lack survive a round trip; damaged and
 // hostile streams give an error, never a crash or a huge allocation.
 #include "platform/storage/Nrbf.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

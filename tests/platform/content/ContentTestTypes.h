@@ -3,10 +3,10 @@
 
 #include "platform/content/ContentEvent.h"
 #include "platform/content/Registry.h"
+#include "platform/scene/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Vector.h"
-#include "platform/ui/Color.h"
 
 #include <climits>
 #include <map>

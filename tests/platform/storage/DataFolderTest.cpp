@@ -1,6 +1,6 @@
 // The data folder: where it is, how it is created, and the lock that keeps a second game out.
 #include "platform/storage/DataFolder.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // changed, and unreadable files moved aside instead of overwritten.
 #include "platform/scene/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Whole-file writes that replace a file in one step, reads with a size limit, and moving a file aside
 // without ever replacing another.
 #include "platform/storage/DurableFile.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

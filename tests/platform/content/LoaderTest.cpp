@@ -1,6 +1,6 @@
 // The content loader: good files build the expected tree with every kind of reference resolved; bad
 // files report each error with file and JSON pointer and build nothing.
-#include "tests/content/ContentTestTypes.h"
+#include "tests/platform/content/ContentTestTypes.h"
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/SceneTypes.h"
