@@ -200,8 +200,8 @@ void FieldCodec<Ref<SceneNode>>::Read(const nlohmann::json& value, Ref<SceneNode
     return;
   }
   if (!context.Expect(value, nlohmann::json::value_t::string, "a node path")) return;
-  context.Defer([&out, path = value.get<std::string>()](SceneNode& root) -> std::string {
-    SceneNode* node = root.Find(path);
+  context.Defer([&out, &context, path = value.get<std::string>()](SceneNode& root) -> std::string {
+    SceneNode* node = context.FindNode(root, path);
     if (node == nullptr) return fmt::format("no node \"{}\"", path);
     out = Ref<SceneNode>(node);
     return {};

@@ -209,8 +209,8 @@ struct FieldCodec<Ref<T>> {
     }
     std::string wanted =
         reference.Type != nullptr ? reference.Type->Name : context.Types().template NameOf<T>("component");
-    context.Defer([&out, reference, wanted](SceneNode& root) -> std::string {
-      SceneNode* node = root.Find(reference.Path);
+    context.Defer([&out, &context, reference, wanted](SceneNode& root) -> std::string {
+      SceneNode* node = context.FindNode(root, reference.Path);
       if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
       Component* found = FindComponent(*node, reference.Type, [](Component& c) {
         if constexpr (std::is_base_of_v<T, Component>)
@@ -323,8 +323,8 @@ struct FieldCodec<ContentEvent<Args...>> {
         }
         entry->Call = *call;
       }
-      context.Defer([entry, reference](SceneNode& root) -> std::string {
-        SceneNode* node = root.Find(reference.Path);
+      context.Defer([entry, &context, reference](SceneNode& root) -> std::string {
+        SceneNode* node = context.FindNode(root, reference.Path);
         if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
         if (reference.Type->Kind == TypeKind::Node) {
           entry->Target = Ref<Object>(static_cast<Object*>(node));

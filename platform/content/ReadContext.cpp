@@ -1,6 +1,7 @@
 #include "platform/content/ReadContext.h"
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/scene/SceneNode.h"
 
 #include <fmt/format.h>
 
@@ -71,6 +72,34 @@ void ReadContext::ResolveAll(SceneNode& root) {
     std::string error = item.Resolve(root);
     if (!error.empty()) ErrorAt(item.Pointer, std::move(error));
   }
+  _childrenByName.clear();
+}
+
+SceneNode* ReadContext::FindNode(const SceneNode& root, std::string_view path) {
+  // Below this many children a scan is as quick as the index.
+  constexpr std::size_t IndexedChildren = 16;
+  const SceneNode* node = &root;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (name.empty()) continue;  // "/a" and "a//b" as SceneNode::Find takes them
+    const SceneNode* next = nullptr;
+    if (node->ChildCount() < IndexedChildren) {
+      for (std::size_t i = 0; i < node->ChildCount() && next == nullptr; ++i)
+        if (node->Child(i).Name() == name) next = &node->Child(i);
+    } else {
+      auto [index, made] = _childrenByName.try_emplace(node);
+      if (made)
+        for (std::size_t i = 0; i < node->ChildCount(); ++i)
+          index->second.try_emplace(node->Child(i).Name(), &node->Child(i));
+      auto found = index->second.find(name);
+      if (found != index->second.end()) next = found->second;
+    }
+    if (next == nullptr) return nullptr;
+    node = next;
+  }
+  return const_cast<SceneNode*>(node);
 }
 
 bool ReadContext::Expect(const nlohmann::json& value, nlohmann::json::value_t type, std::string_view what) {

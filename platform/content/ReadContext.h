@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -69,6 +70,11 @@ class ReadContext {
   void Defer(Resolver resolver);
   /// Runs every queued resolver against `root` (in the order they were queued) and clears the queue.
   void ResolveAll(SceneNode& root);
+  /// For resolvers: the node at `path` below `root`, found as SceneNode::Find finds it. Long lists of
+  /// children are looked up through an index of their names, built on first use and dropped when
+  /// ResolveAll ends (the tree does not change while references resolve), so that many references
+  /// into a long list of siblings cost time in proportion to their number, not to the list's length.
+  SceneNode* FindNode(const SceneNode& root, std::string_view path);
 
   /// Checks that a value has the JSON type a codec expects; reports "expected <what>" if not.
   bool Expect(const nlohmann::json& value, nlohmann::json::value_t type, std::string_view what);
@@ -84,6 +90,8 @@ class ReadContext {
   std::vector<std::string> _steps;  // escaped pointer tokens
   std::vector<ContentError> _errors;
   std::vector<Deferred> _deferred;
+  // The first child of each name, for nodes with many children (FindNode).
+  std::unordered_map<const SceneNode*, std::unordered_map<std::string_view, SceneNode*>> _childrenByName;
 };
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ std::vector<std::string> Ran(const std::vector<std::string>& journal, const std:
 
 // A{a} with a child A1{a1}, then B{b}, then an inactive C{c}.
 struct Scene {
-  explicit Scene(TestWorld& world, std::vector<std::string>& journal) : world(world), journal(journal) {
+  Scene(TestWorld& inWorld, std::vector<std::string>& inJournal) : world(inWorld), journal(inJournal) {
     A = &world.CreateNode("A");
     a = &A->AddComponent<Recorder>(journal, "a");
     A1 = &A->CreateChild("A1");
