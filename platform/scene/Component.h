@@ -78,6 +78,7 @@ class Component : public Object {
   friend class World;
 
   SceneNode* _node = nullptr;
+  World* _world = nullptr;  // the node's world, kept here so the frame's hooks reach the clock in one step
   bool _enabled = true;
   bool _awoken = false;
   bool _enabledState = false;  // OnEnable called and OnDisable not yet

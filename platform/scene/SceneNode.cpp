@@ -153,6 +153,7 @@ void SceneNode::SetLayoutComponent(Component* component) {
 Component& SceneNode::Attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref._node = this;
+  ref._world = _world;
   ref._routines.SetScheduler(&_world->Routines());
   _components.push_back(std::move(component));
   _world->MarkStructureChanged();

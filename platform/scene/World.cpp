@@ -8,8 +8,8 @@ namespace Engine {
 
 // ---- Component ---------------------------------------------------------------------------------------
 
-World& Component::GetWorld() const { return _node->GetWorld(); }
-const Time& Component::GetTime() const { return _node->GetWorld().GetTime(); }
+World& Component::GetWorld() const { return *_world; }
+const Time& Component::GetTime() const { return _world->GetTime(); }
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -169,7 +169,17 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
   }
   _inPass = true;
   _freedDuringPass.clear();
-  for (Component* c : pass.Components) {
+  // The components live wherever they were allocated; fetching a few places ahead keeps a large
+  // scene's pass from waiting on memory at every component (the cost per component stays flat).
+  constexpr std::size_t FetchAhead = 8;
+  const std::vector<Component*>& list = pass.Components;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i + FetchAhead < list.size()) {
+      const char* ahead = reinterpret_cast<const char*>(list[i + FetchAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);  // a derived type's own fields usually start on the next line
+    }
+    Component* c = list[i];
     if (!_freedDuringPass.empty() && _freedDuringPass.count(c) != 0) continue;
     if (c->_enabledState && c->_started) hook(*c);
   }
