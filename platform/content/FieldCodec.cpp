@@ -173,6 +173,7 @@ bool ReadObjectReference(const nlohmann::json& value, ReadContext& context, Obje
     context.Error(fmt::format("unknown type \"{}\"", type->get_ref<const std::string&>()));
     return false;
   }
+  if (value.size() == 2) return true;  // "node" and "type", nothing else
   for (const auto& [key, item] : value.items()) {
     (void)item;
     if (key != "node" && key != "type" && !(typeRequired && (key == "method" || key == "argument"))) {

@@ -207,9 +207,7 @@ struct FieldCodec<Ref<T>> {
       context.Error(fmt::format("\"{}\" is not a component type", reference.Type->Name));
       return;
     }
-    std::string wanted =
-        reference.Type != nullptr ? reference.Type->Name : context.Types().template NameOf<T>("component");
-    context.Defer([&out, &context, reference, wanted](SceneNode& root) -> std::string {
+    context.Defer([&out, &context, reference = std::move(reference)](SceneNode& root) -> std::string {
       SceneNode* node = context.FindNode(root, reference.Path);
       if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
       Component* found = FindComponent(*node, reference.Type, [](Component& c) {
@@ -218,7 +216,11 @@ struct FieldCodec<Ref<T>> {
         else
           return dynamic_cast<T*>(&c) != nullptr;
       });
-      if (found == nullptr) return fmt::format("no {} on node \"{}\"", wanted, reference.Path);
+      if (found == nullptr) {
+        const std::string wanted =
+            reference.Type != nullptr ? reference.Type->Name : context.Types().template NameOf<T>("component");
+        return fmt::format("no {} on node \"{}\"", wanted, reference.Path);
+      }
       if constexpr (std::is_base_of_v<T, Component>)
         out = Ref<T>(static_cast<T*>(found));
       else
@@ -323,7 +325,7 @@ struct FieldCodec<ContentEvent<Args...>> {
         }
         entry->Call = *call;
       }
-      context.Defer([entry, &context, reference](SceneNode& root) -> std::string {
+      context.Defer([entry, &context, reference = std::move(reference)](SceneNode& root) -> std::string {
         SceneNode* node = context.FindNode(root, reference.Path);
         if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
         if (reference.Type->Kind == TypeKind::Node) {

@@ -5,22 +5,27 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <iterator>
+
 namespace Engine {
 
 namespace {
 
-std::string EscapePointerToken(std::string_view key) {
-  std::string escaped;
-  escaped.reserve(key.size());
+// Appends `key` as a JSON pointer token ('~' as "~0", '/' as "~1").
+void AppendPointerToken(std::string& out, std::string_view key) {
+  if (key.find_first_of("~/") == std::string_view::npos) {
+    out += key;
+    return;
+  }
   for (char c : key) {
     if (c == '~')
-      escaped += "~0";
+      out += "~0";
     else if (c == '/')
-      escaped += "~1";
+      out += "~1";
     else
-      escaped += c;
+      out += c;
   }
-  return escaped;
 }
 
 }  // namespace
@@ -32,26 +37,35 @@ const Registry& ReadContext::Types() const { return _library->Types(); }
 
 std::string ReadContext::DisplayFile() const { return _library->DisplayName(_file); }
 
-std::string ReadContext::Pointer() const {
-  std::string pointer;
-  for (const auto& step : _steps) {
-    pointer += '/';
-    pointer += step;
-  }
-  return pointer;
+std::string ReadContext::Pointer() const { return _pointer; }
+
+void ReadContext::PushStep(std::string_view token, bool escape) {
+  _stepStarts.push_back(_pointer.size());
+  _pointer += '/';
+  if (escape)
+    AppendPointerToken(_pointer, token);
+  else
+    _pointer += token;
+}
+
+void ReadContext::PopStep() {
+  _pointer.resize(_stepStarts.back());
+  _stepStarts.pop_back();
 }
 
 ReadContext::Step ReadContext::Enter(std::string_view key) {
-  _steps.push_back(EscapePointerToken(key));
+  PushStep(key, true);
   return Step(*this);
 }
 
 ReadContext::Step ReadContext::Enter(std::size_t index) {
-  _steps.push_back(std::to_string(index));
+  char digits[24];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), index);
+  PushStep(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), false);
   return Step(*this);
 }
 
-void ReadContext::PushBase(std::string_view key) { _steps.push_back(EscapePointerToken(key)); }
+void ReadContext::PushBase(std::string_view key) { PushStep(key, true); }
 
 void ReadContext::Error(std::string message) { ErrorAt(Pointer(), std::move(message)); }
 
@@ -63,14 +77,21 @@ void ReadContext::Append(const std::vector<ContentError>& errors) {
   _errors.insert(_errors.end(), errors.begin(), errors.end());
 }
 
-void ReadContext::Defer(Resolver resolver) { _deferred.push_back(Deferred{Pointer(), std::move(resolver)}); }
+void ReadContext::Defer(Resolver resolver) {
+  const std::size_t begin = _deferredPointers.size();
+  _deferredPointers += _pointer;
+  _deferred.push_back(Deferred{begin, _deferredPointers.size(), std::move(resolver)});
+}
 
 void ReadContext::ResolveAll(SceneNode& root) {
   auto deferred = std::move(_deferred);
   _deferred.clear();
+  const std::string pointers = std::move(_deferredPointers);
+  _deferredPointers.clear();
   for (auto& item : deferred) {
     std::string error = item.Resolve(root);
-    if (!error.empty()) ErrorAt(item.Pointer, std::move(error));
+    if (!error.empty())
+      ErrorAt(pointers.substr(item.PointerBegin, item.PointerEnd - item.PointerBegin), std::move(error));
   }
   _childrenByName.clear();
 }

@@ -47,7 +47,7 @@ class ReadContext {
     explicit Step(ReadContext& context) : _context(&context) {}
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
-    ~Step() { _context->_steps.pop_back(); }
+    ~Step() { _context->PopStep(); }
 
    private:
     ReadContext* _context;
@@ -80,14 +80,22 @@ class ReadContext {
   bool Expect(const nlohmann::json& value, nlohmann::json::value_t type, std::string_view what);
 
  private:
+  // A queued reference: its pointer is the range [PointerBegin, PointerEnd) of _deferredPointers.
   struct Deferred {
-    std::string Pointer;
+    std::size_t PointerBegin, PointerEnd;
     Resolver Resolve;
   };
+  void PushStep(std::string_view escapedOrPlain, bool escape);
+  void PopStep();
+
   ContentLibrary* _library;
   std::string _file;
   bool _inScene;
-  std::vector<std::string> _steps;  // escaped pointer tokens
+  // The current JSON pointer ("/root/children/3"), and where each of its steps begins: entering and
+  // leaving a value appends and truncates, so reading a file builds no string per value.
+  std::string _pointer;
+  std::vector<std::size_t> _stepStarts;
+  std::string _deferredPointers;  // the queued references' pointers, one after the other
   std::vector<ContentError> _errors;
   std::vector<Deferred> _deferred;
   // The first child of each name, for nodes with many children (FindNode).

@@ -84,7 +84,9 @@ SceneNode& World::Attach(std::unique_ptr<SceneNode> tree, SceneNode* parent, int
   MarkStructureChanged();
   node.UpdateCachedFlags();
   node.NotifyParentChanged();
-  RefreshSubtree(node);
+  // Outside the scene nothing is awake or enabled, so a tree joining a detached one (content building
+  // an instance node by node) has nothing to bring up to date.
+  if (node._inScene) RefreshSubtree(node);
   return node;
 }
 
