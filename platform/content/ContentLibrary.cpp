@@ -1,6 +1,7 @@
 #include "platform/content/ContentLibrary.h"
 
 #include "platform/content/FieldCodec.h"
+#include "platform/content/JsonText.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
@@ -145,7 +146,7 @@ LoadResult<std::shared_ptr<const nlohmann::json>> ContentLibrary::Parse(std::str
   }
   if (result.Errors.empty()) {
     try {
-      result.Value = std::make_shared<const json>(json::parse(text));
+      result.Value = std::make_shared<const json>(ParseJsonText(text));
     } catch (const json::exception& error) {
       // nlohmann's message already says where: "parse error at line 3, column 7: ...".
       std::string what = error.what();
