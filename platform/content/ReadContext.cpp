@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -14,7 +15,7 @@ namespace {
 
 // Appends `key` as a JSON pointer token ('~' as "~0", '/' as "~1").
 void AppendPointerToken(std::string& out, std::string_view key) {
-  if (key.find_first_of("~/") == std::string_view::npos) {
+  if (std::none_of(key.begin(), key.end(), [](char c) { return c == '~' || c == '/'; })) {
     out += key;
     return;
   }
