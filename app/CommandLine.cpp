@@ -127,6 +127,12 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
   } catch (const CLI::ParseError& error) {
     return Exit{2, "vexalo: " + std::string(error.what()) + "\n"};
   }
+  // An empty folder name would quietly fall back to the player's real data folder, which a run meant
+  // to keep its files elsewhere must never touch.
+  if (options.DataDir && options.DataDir->empty())
+    return Exit{2,
+                "vexalo: --data-dir: the folder name is empty; name a folder, or leave the option out to use "
+                "the player's data folder\n"};
   if (check->count() > 0) {
     std::erase_if(checkPaths, [](const std::string& path) { return path.empty(); });
     options.CheckContent = checkPaths;

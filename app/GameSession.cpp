@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/LocalClock.h"
+#include "platform/scene/Log.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/Localization.h"
 
@@ -141,5 +142,15 @@ Engine::SceneNode* GameSession::FindNode(std::string_view path) const {
 }
 
 LevelManager* GameSession::Levels() const { return _levels.Get(); }
+
+int GameSession::Finish(int exitCode, bool failRun) {
+  Engine::PreferenceStore& store = _persistence->Store();
+  if (store.Flush() && !store.HasUnsavedChanges()) return exitCode;
+  // One line, through the log (which also reaches the console), so the player reads it once.
+  Engine::Log::Error(
+      "the game could not save to {}: the changes of this run are lost (is the folder read-only or the disk full?)",
+      _persistence->Folder().Path().string());
+  return exitCode == 0 && failRun ? 1 : exitCode;
+}
 
 }  // namespace Vexalo::App

@@ -119,6 +119,13 @@ class GameSession {
   Engine::ContentLibrary& Content() { return *_library; }
   const Vexalo::Persistence& Persistence() const { return *_persistence; }
 
+  /// Ends a run: writes the preferences still pending and returns `exitCode`. When some of the run's
+  /// changes cannot be saved (a read-only or full data folder), says so in one error-log line (the
+  /// log reaches the console too) and returns 1 instead of 0 when `failRun` (scripted and headless
+  /// runs, whose callers go by the exit status); a player's windowed run keeps its status and gets
+  /// the message.
+  int Finish(int exitCode, bool failRun = true);
+
   /// A node by path from the scene's top level ("Canvas/GameScreen/LevelCounter"), active or not.
   /// A path whose first name is "Level" starts at the level on screen, whatever its template's root
   /// is called. Null when nothing matches.

@@ -117,11 +117,11 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentFold
     for (std::int64_t i = 0; i < frames; ++i) session->Frame();
     fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(),
                frames, session->World().GetTime().GameTime(), TopPanelName(panels));
-    return 0;
+    return session->Finish(0);
   }
 
   HeadlessHost host(*session, options.ScreenshotDir.value_or(std::filesystem::path()));
-  return PlayScript(*session, host, log, panels, *script, options.Frames, out, err);
+  return session->Finish(PlayScript(*session, host, log, panels, *script, options.Frames, out, err));
 }
 
 }  // namespace Vexalo::App

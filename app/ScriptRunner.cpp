@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "persistence/Saves.h"
+#include "platform/input/ShakeBurst.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -81,12 +82,10 @@ class Player {
                        Frame();
                      },
                      [&](const Shake&) {
-                       for (int frame = 0; frame < 10; ++frame) {
-                         Input().SetAcceleration({frame % 2 == 0 ? 3.0f : -3.0f, -1.0f, 0.0f});
+                       for (int frame = 0; frame < Engine::ShakeBurst::Frames; ++frame) {
+                         Input().SetAcceleration(Engine::ShakeBurst::Reading(frame));
                          Frame();
                        }
-                       Input().SetAcceleration({0.0f, -1.0f, 0.0f});
-                       Frame();
                      },
                      [&](const Orientation& c) {
                        Input().SetDeviceOrientation(c.Value);

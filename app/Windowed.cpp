@@ -67,8 +67,8 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
   const std::unique_ptr<Engine::Window> window = Engine::Window::Open({}, contentFolder, why);
   if (window == nullptr) {
     fmt::print(err,
-               "vexalo: {}; run it headless with `vexalo --headless`, or on a virtual display with "
-               "`xvfb-run ./scripts/play`\n",
+               "vexalo: {}; run it headless with `./scripts/play --headless` (or this program with --headless), "
+               "or on a virtual display with `xvfb-run ./scripts/play`\n",
                why);
     return 1;
   }
@@ -88,7 +88,7 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
 
   if (script) {
     WindowHost host(*session, *window, options.ScreenshotDir.value_or(std::filesystem::path()));
-    return PlayScript(*session, host, log, panels, *script, options.Frames, out, err);
+    return session->Finish(PlayScript(*session, host, log, panels, *script, options.Frames, out, err));
   }
 
   const Engine::Time& time = session->World().GetTime();
@@ -109,7 +109,7 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
   }
   fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(), frames,
              session->World().GetTime().GameTime(), TopPanelName(panels));
-  return 0;
+  return session->Finish(0, /*failRun=*/false);
 }
 
 }  // namespace Vexalo::App

@@ -26,7 +26,8 @@ namespace Vexalo::App {
 /// The longest frame time the window loop passes on (a stalled or dragged window resumes here).
 inline constexpr double MaxFrameSeconds = 1.0 / 3.0;
 
-/// Runs the game in a window; exit codes as RunHeadless's, and 1 when there is no display.
+/// Runs the game in a window; exit codes as RunHeadless's, and 1 when there is no display or no real window can be
+/// shown.
 int RunWindowed(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err);
 
 }  // namespace Vexalo::App

@@ -15,6 +15,13 @@ if(VEXALO_TSAN)
   target_compile_options(vexalo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(vexalo_options INTERFACE -fsanitize=thread)
 endif()
+if(VEXALO_FUZZ)
+  # Everything the fuzzers link is built with coverage and the sanitizers, so libFuzzer sees (and
+  # steers by) the library code, not only the harness; the fuzz executables add the fuzzer's main.
+  target_compile_options(vexalo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer)
+  target_link_options(vexalo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+endif()
 if(VEXALO_SANITIZE)
   target_compile_options(vexalo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
@@ -57,5 +64,11 @@ function(vexalo_test folder)
   set(target ${stem}_tests)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE vexalo_test_support ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${prefix}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set(environment)
+  if(VEXALO_SANITIZE)
+    # The leak checker passes over what system libraries keep for good (tests/lsan.supp).
+    set(environment PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${prefix}." WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    ${environment})
 endfunction()

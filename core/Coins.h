@@ -3,6 +3,8 @@
 // taken before the purchased action runs.
 #pragma once
 
+#include "core/LevelInfo.h"
+
 #include <cstdint>
 
 namespace Vexalo::Coins {
@@ -19,5 +21,11 @@ bool TrySpend(std::int32_t cost);
 /// Adds `amount` (nothing when below 1) to the balance, stopping at the largest 32-bit value rather
 /// than wrapping round to a negative balance.
 void Grant(std::int32_t amount);
+
+/// The skip, paid (`cost` from the settings) or free (0, when a video paid for it): when the balance
+/// covers `cost`, takes it, marks the level of `info` skipped and raises OnSkipLevel and OnLevelWin,
+/// and returns true; else changes nothing and returns false. The charge and the level counted as
+/// completed reach the preference file in one write.
+bool TrySkipLevel(const LevelInfoPtr& info, std::int32_t cost);
 
 }  // namespace Vexalo::Coins

@@ -65,6 +65,16 @@ void Grant(std::int32_t amount) {
       static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
 }
 
+bool TrySkipLevel(const LevelInfoPtr& info, std::int32_t cost) {
+  if (!info) return false;
+  const auto batch = Saves::Batch();
+  if (!TrySpend(cost)) return false;
+  info->SkipLevel = true;
+  RaiseOnHub(&GameEvents::OnSkipLevel, info);
+  RaiseOnHub(&GameEvents::OnLevelWin);
+  return true;
+}
+
 }  // namespace Coins
 
 // ---- Buttons and the counter ---------------------------------------------------------------------------
@@ -144,6 +154,7 @@ void GameScreenComponent::ShowTips() {
     CreateTipsPanel();  // every tip is revealed: shown again free of charge
     return;
   }
+  const auto batch = Saves::Batch();
   if (!Coins::TrySpend(settings->TipCost())) {
     CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestion);
     return;
@@ -176,6 +187,7 @@ void GameScreenComponent::ShowTipAction() {
 void GameScreenComponent::RestartLevel() {
   const GameSettings* settings = Settings();
   if (settings == nullptr) return;
+  const auto batch = Saves::Batch();
   if (Coins::TrySpend(settings->RestartCost()))
     RaiseOnHub(&GameEvents::OnRestartLevel);
   else
@@ -196,12 +208,7 @@ void GameScreenComponent::SkipLevel() {
   }
 }
 
-void GameScreenComponent::SkipLevelAction() {
-  if (!_levelInfo) return;
-  _levelInfo->SkipLevel = true;
-  RaiseOnHub(&GameEvents::OnSkipLevel, _levelInfo);
-  RaiseOnHub(&GameEvents::OnLevelWin);
-}
+void GameScreenComponent::SkipLevelAction() { Coins::TrySkipLevel(_levelInfo, 0); }
 
 void GameScreenComponent::CreateTipsPanel() const {
   UI* ui = UI::Instance();

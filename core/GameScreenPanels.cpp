@@ -113,11 +113,7 @@ void SkipLevelComponent::SkipButton() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (!_levelInfo || settings == nullptr) {
     Engine::Log::Error("Skip level: no level to skip");
-  } else if (Coins::TrySpend(settings->SkipLevelCost())) {
-    _levelInfo->SkipLevel = true;
-    RaiseOnHub(&GameEvents::OnSkipLevel, _levelInfo);
-    RaiseOnHub(&GameEvents::OnLevelWin);
-  } else {
+  } else if (!Coins::TrySkipLevel(_levelInfo, settings->SkipLevelCost())) {
     RaiseOnHub(&GameEvents::OnNeedMoreCoins);
   }
   ClosePanel();

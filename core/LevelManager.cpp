@@ -69,7 +69,10 @@ void LevelManager::DestroyLevel() {
 void LevelManager::LevelComplete() {
   if (!_levelInfo) return;
   _levelInfo->FinishTime = GetWorld().Clock().Now();
-  if (GameEvents* hub = GameEvents::Instance()) hub->OnLevelComplete.Raise(_levelInfo);
+  // A copy, not the member: a subscriber may load the next level (a skip does) and so replace the
+  // member, and every later subscriber must still see the completed level's record.
+  const LevelInfoPtr completed = _levelInfo;
+  if (GameEvents* hub = GameEvents::Instance()) hub->OnLevelComplete.Raise(completed);
 }
 
 }  // namespace Vexalo

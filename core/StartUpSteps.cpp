@@ -26,13 +26,31 @@ Engine::Routine SetActiveObject::Do() {
 Engine::Routine StartGameFromLoading::Do() {
   GameEvents* hub = GameEvents::Instance();
   if (hub == nullptr) Engine::Log::Error("StartGameFromLoading: there is no event hub; the game cannot start");
-  if (Saves::IsFirstApplicationStart()) {
-    const int apiLevel =
-        hub != nullptr ? Engine::DeviceInfo::Of(hub->GetWorld()).ApiLevel() : Engine::DeviceInfo::DefaultApiLevel;
-    Saves::VibrationSetting().SetValue(apiLevel > VibrationApiLevel ? 1 : 0);
-    if (const GameSettings* settings = GameSystem::Instance().GameSettings())
-      Saves::SoftCurrency().SetValue(settings->InitCoins());
-    if (hub != nullptr) hub->OnPlayLevel.Raise();
+  bool first = false;
+  {
+    // The marker, the vibration default and the starting coins in one write: a crash in between
+    // would leave every later launch without its starting coins.
+    const auto batch = Saves::Batch();
+    first = Saves::IsFirstApplicationStart();
+    if (first) {
+      const int apiLevel =
+          hub != nullptr ? Engine::DeviceInfo::Of(hub->GetWorld()).ApiLevel() : Engine::DeviceInfo::DefaultApiLevel;
+      Saves::VibrationSetting().SetValue(apiLevel > VibrationApiLevel ? 1 : 0);
+      if (const GameSettings* settings = GameSystem::Instance().GameSettings())
+        Saves::SoftCurrency().SetValue(settings->InitCoins());
+    }
+  }
+  if (first) {
+    if (hub != nullptr) {
+      hub->OnPlayLevel.Raise();
+      // A first level that does not load (its error is logged where it failed) opens no game screen,
+      // and the loading panel offers no way on: the main menu does (its play button tries again).
+      Modules::UI::UI* panels = Modules::UI::UI::Instance();
+      if (panels != nullptr && panels->StackDepth() > 0 && panels->CurrentPanelId() == Modules::UI::PanelId::Loading) {
+        Engine::Log::Error("StartGameFromLoading: the first level did not start; opening the main menu");
+        hub->OnMainMenu.Raise();
+      }
+    }
   } else if (hub != nullptr) {
     hub->OnMainMenu.Raise();
   }

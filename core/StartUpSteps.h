@@ -4,8 +4,10 @@
 //   StartGameFromLoading  starts the game: on the first launch of the installation it stores the
 //                         vibration default (on when the device's API level is above 25) and the
 //                         starting coins (GameSettings::InitCoins) and raises OnPlayLevel, straight
-//                         into the first level; on every later launch it raises OnMainMenu. Then it
-//                         waits one frame. It belongs last in the list.
+//                         into the first level; on every later launch it raises OnMainMenu. When the
+//                         first level does not load (the loading panel is still on top), it logs
+//                         that and raises OnMainMenu too, so the player is never left on the
+//                         loading panel. Then it waits one frame. It belongs last in the list.
 // Steps are plain objects of the scene file: {"type": "OpenPanel", "_panelId": "MainMenu"}.
 #pragma once
 

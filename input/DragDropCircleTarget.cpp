@@ -11,9 +11,12 @@ bool DragDropCircleTarget::CheckInRange(Engine::Vector2 position, float objectRa
   return d.SqrMagnitude() <= r * r;
 }
 
+bool DragDropCircleTarget::Covers(DragDropObject& dragDropObject) {
+  return CheckInRange(Engine::UiRect::Of(dragDropObject.Node()).WorldPosition().XY(), dragDropObject.DropRange());
+}
+
 bool DragDropCircleTarget::TryDropObject(DragDropObject& dragDropObject) {
-  const Engine::Vector2 position = Engine::UiRect::Of(dragDropObject.Node()).WorldPosition().XY();
-  if (!CheckInRange(position, dragDropObject.DropRange())) return false;
+  if (!Covers(dragDropObject)) return false;
   InvokeObjectDropped(dragDropObject, *this);
   return true;
 }

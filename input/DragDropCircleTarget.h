@@ -11,6 +11,8 @@ class DragDropCircleTarget : public DragDropTarget {
   bool TryDropObject(DragDropObject& dragDropObject) override;
   /// `position` is a world position (x, y).
   bool CheckInRange(Engine::Vector2 position, float objectRange) override;
+  /// The object's node's world position against CheckInRange.
+  bool Covers(DragDropObject& dragDropObject) override;
 
  private:
   friend void Vexalo::RegisterInputTypes(Engine::Registry&);

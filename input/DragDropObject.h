@@ -42,6 +42,12 @@ class DragDropObject : public Engine::Component,
   float DropRange() const { return _dropRange; }
   /// The anchored position of the moved element (the space of the rectangle targets).
   Engine::Vector2 AnchoredPosition() const;
+  /// The element that moves (null when unset).
+  Engine::UiRect* Element() const { return _rectTransform.Get(); }
+  /// The local position Return() puts the element back to.
+  Engine::Vector3 DefaultPosition() const { return _positionDefault; }
+  /// The targets asked at the end of a drag, in order.
+  const std::vector<Engine::Ref<DragDropTarget>>& Targets() const { return _targets; }
 
   /// Puts the element back at its start position at once and, when it is raised while dragged, back
   /// at the sibling index it had when the last drag began (nothing for the index before any drag).

@@ -5,7 +5,7 @@
 #include "platform/scene/Log.h"
 
 bool DragDropRectSingleTarget::TryDropObject(DragDropObject& dragDropObject) {
-  if (!CheckInRange(dragDropObject.AnchoredPosition(), dragDropObject.DropRange())) return false;
+  if (!Covers(dragDropObject)) return false;
   if (!_isPlaced) {
     _isPlaced = true;
     if (_snap) Snap(dragDropObject);

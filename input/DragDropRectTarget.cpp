@@ -14,7 +14,7 @@ bool DragDropRectTarget::CheckInRange(Engine::Vector2 position, float objectRang
 }
 
 bool DragDropRectTarget::TryDropObject(DragDropObject& dragDropObject) {
-  if (!InRectRange(_min, _max, dragDropObject.AnchoredPosition(), dragDropObject.DropRange())) return false;
+  if (!Covers(dragDropObject)) return false;
   InvokeObjectDropped(dragDropObject, *this);
   return true;
 }

@@ -1,6 +1,11 @@
 #include "input/DragDropTarget.h"
 
+#include "input/DragDropObject.h"
 #include "platform/scene/SceneNode.h"
+
+bool DragDropTarget::Covers(DragDropObject& dragDropObject) {
+  return CheckInRange(dragDropObject.AnchoredPosition(), dragDropObject.DropRange());
+}
 
 bool DragDropTarget::InRectRange(Engine::Vector2 min, Engine::Vector2 max, Engine::Vector2 position,
                                  float objectRange) const {

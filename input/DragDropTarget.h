@@ -19,6 +19,9 @@ class DragDropTarget : public Engine::Component {
   virtual bool TryDropObject(DragDropObject& dragDropObject) = 0;
   /// Whether `position` (in this kind's space) widened by `objectRange` reaches this target.
   virtual bool CheckInRange(Engine::Vector2 position, float objectRange) = 0;
+  /// Whether the object, where it is now, lies within reach: the range test of TryDropObject, without
+  /// dropping. By default its anchored position and DropRange (the rectangle kinds' space).
+  virtual bool Covers(DragDropObject& dragDropObject);
 
  protected:
   void InvokeObjectDropped(DragDropObject& dragObject, DragDropTarget& dragTarget) {

@@ -2,6 +2,8 @@
 
 #include "input/FingerPoint.h"
 
+#include <algorithm>
+
 void DragHoverObject::Start() {
   if (_rectTransform) _positionDefault = _rectTransform->LocalPosition();
 }
@@ -31,14 +33,24 @@ void DragHoverObject::OnEndDrag(const Engine::PointerEvent&) {
   OnRelease.Raise();
 }
 
+bool DragHoverObject::InRange() const {
+  DragDropTarget* target = _target.Get();
+  return _dragging && target != nullptr && _rectTransform &&
+         target->CheckInRange(_rectTransform->AnchoredPosition(), _range);
+}
+
+float DragHoverObject::HoverProgress() const {
+  if (_hoverComplete) return 1.0f;
+  if (!_hoverEndTime || _hoverDuration <= 0.0f) return 0.0f;
+  const double left = *_hoverEndTime - GetTime().GameTime();
+  return std::clamp(1.0f - static_cast<float>(left / static_cast<double>(_hoverDuration)), 0.0f, 1.0f);
+}
+
 void DragHoverObject::Update() {
   if (_hoverComplete) return;
   const double now = GetTime().GameTime();
   if (_dragging) {
-    DragDropTarget* target = _target.Get();
-    const bool inRange =
-        target != nullptr && _rectTransform && target->CheckInRange(_rectTransform->AnchoredPosition(), _range);
-    if (!inRange) {
+    if (!InRange()) {
       _hoverEndTime.reset();
       return;
     }

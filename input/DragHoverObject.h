@@ -29,6 +29,13 @@ class DragHoverObject : public Engine::Component,
 
   /// True from begin drag to end drag.
   bool Dragging() const { return _dragging; }
+  /// The place to hover over.
+  DragDropTarget* Target() const { return _target.Get(); }
+  /// While dragged: whether the element is in the target's range now (the timer's own test).
+  bool InRange() const;
+  /// How far the hold has come in this drag, 0 to 1: 0 while out of range, the elapsed share of
+  /// _hoverDuration while the timer runs, 1 once OnHover has fired.
+  float HoverProgress() const;
 
   void OnBeginDrag(const Engine::PointerEvent& event) override;
   void OnDrag(const Engine::PointerEvent& event) override;

@@ -17,9 +17,11 @@
 #include "input/DragThresholdChange.h"
 #include "input/DropSelfOnDrop.h"
 #include "input/EventSystemsImageExpanderProvider.h"
+#include "input/GlideHomeOnMiss.h"
 #include "input/HorizontalSwipeObject.h"
 #include "input/MoveOnDrop.h"
 #include "input/PointerRectTransform.h"
+#include "input/TargetHighlight.h"
 #include "input/VerticalSwipeObject.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/content/Registry.h"
@@ -110,6 +112,14 @@ void RegisterInputTypes(Engine::Registry& registry) {
       .Field("_setLastSiblingOnDrag", &::DragHoverObject::_setLastSiblingOnDrag)
       .Field("_hoverDuration", &::DragHoverObject::_hoverDuration)
       .Field("_returnOnRelease", &::DragHoverObject::_returnOnRelease);
+  registry.Component<GlideHomeOnMiss>("GlideHomeOnMiss").Field("_duration", &GlideHomeOnMiss::_duration);
+  registry.Component<TargetHighlight>("TargetHighlight")
+      .Field("_target", &TargetHighlight::_target)
+      .Field("_dragObjects", &TargetHighlight::_dragObjects)
+      .Field("_hoverObjects", &TargetHighlight::_hoverObjects)
+      .Field("_highlight", &TargetHighlight::_highlight)
+      .Field("_progress", &TargetHighlight::_progress)
+      .Field("_progressFill", &TargetHighlight::_progressFill);
   const auto swipe = [&registry]<typename T>(std::string name) {
     registry.Component<T>(std::move(name))
         .Field("_fullscreenRt", &SwipeObjectBase::_fullscreenRt)

@@ -85,6 +85,8 @@ PrefsInt& Saves::ForceRewardedAds() { return Get().ForceRewardedAds; }
 PrefsInt& Saves::Hammer() { return Get().Hammer; }
 PrefsString& Saves::Location() { return Get().Location; }
 
+Engine::PreferenceStore::Batch Saves::Batch() { return Engine::PreferenceStore::Batch(Get().Store); }
+
 bool Saves::IsFirstApplicationStart() {
   Engine::PreferenceStore& store = Get().Store;
   if (store.HasKey(FirstApplicationStartKey)) return false;

@@ -68,6 +68,12 @@ class Saves {
   /// closes) and returns true; afterwards, and in later runs, false.
   static bool IsFirstApplicationStart();
 
+  /// Opens a batch on the attached store: every change until it ends reaches the file in one durable
+  /// write, so a crash keeps all of one player action or none of it. Keep it for the whole action:
+  ///
+  ///   const auto batch = Saves::Batch();
+  [[nodiscard]] static Engine::PreferenceStore::Batch Batch();
+
  private:
   struct Registry;
   struct Binding;

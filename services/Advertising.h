@@ -85,7 +85,7 @@ class Advertising final : public Engine::Component {
   /// The service's report on its set-up, in the log.
   void ValidateIntegration();
   /// The application was paused (true) or resumed: passed on to the service.
-  void OnApplicationPause(bool paused);
+  void OnApplicationPause(bool paused) override;
 
   /// Raised when the reward of a rewarded video is handled.
   Engine::Event<> RewardedVideoAdReward;

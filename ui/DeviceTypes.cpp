@@ -31,10 +31,14 @@ struct DeviceTypes {
     registry.Component<DefaultTemplate::OpenPrivacyPolicyButton>("OpenPrivacyPolicyButton")
         .Field("_urlAndroid", &WebLinkButton::_urlAndroid)
         .Field("_urlIos", &WebLinkButton::_urlIos)
+        .Field("_cannotOpenNotice", &WebLinkButton::_cannotOpenNotice)
+        .Field("_noticeSeconds", &WebLinkButton::_noticeSeconds)
         .Method("OnClick", &DefaultTemplate::OpenPrivacyPolicyButton::OnClick);
     registry.Component<OpenUrlButton>("OpenUrlButton")
         .Field("_urlAndroid", &WebLinkButton::_urlAndroid)
         .Field("_urlIos", &WebLinkButton::_urlIos)
+        .Field("_cannotOpenNotice", &WebLinkButton::_cannotOpenNotice)
+        .Field("_noticeSeconds", &WebLinkButton::_noticeSeconds)
         .Method("OnClick", &OpenUrlButton::OnClick);
     registry.Component<Modules::RateUs::RateUsComponent>("RateUsComponent")
         .Field("_window", &Modules::RateUs::RateUsComponent::_window)

@@ -8,14 +8,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
+namespace {
+
+// Whether the kernel lists a sound card. Without one ALSA has nothing to offer, and asking it anyway
+// prints its own errors on stderr (straight to the terminal, not through SDL); so does sndio, which
+// plays through ALSA here.
+bool HasSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  return cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+// The drivers to try, in SDL's order; empty means one attempt on SDL's own choice. That is what runs
+// when SDL_AUDIODRIVER names a driver or there is a sound card; without a card every real driver but
+// ALSA and sndio is tried (a sound server may still play elsewhere), never "disk" (it writes a file)
+// or "dummy".
+std::vector<std::string> DriversToTry() {
+  std::vector<std::string> drivers;
+  if (std::getenv("SDL_AUDIODRIVER") != nullptr || HasSoundCard()) return drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    const std::string name = SDL_GetAudioDriver(i);
+    if (name != "alsa" && name != "sndio" && name != "disk" && name != "dummy") drivers.push_back(name);
+  }
+  if (drivers.empty()) drivers.push_back("");  // "" stands for "no driver left": the reason says so
+  return drivers;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioBackend> SdlAudioBackend::Open(std::function<double()> clock) {
   std::string reason;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    reason = SDL_GetError();
-  } else {
+  // Starts the audio system and the mixer on the driver the hint names (or SDL's choice).
+  const auto tryOpen = [&reason]() -> std::unique_ptr<AudioBackend> {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      reason = SDL_GetError();
+      return nullptr;
+    }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(48000, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0) {
       std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
@@ -31,6 +66,22 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Open(std::function<double()> cloc
     }
     reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  };
+
+  const std::vector<std::string> drivers = DriversToTry();
+  if (drivers.empty()) {
+    if (auto backend = tryOpen()) return backend;
+  } else if (drivers.front().empty()) {
+    reason = "no sound card";
+  } else {
+    for (const std::string& driver : drivers) {
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+      auto backend = tryOpen();
+      SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+      if (backend) return backend;
+    }
+    reason = "no sound card, and no sound server answered";
   }
   Log::Info("Audio: no sound device ({}); running silent", reason);
   return std::make_unique<HeadlessAudioBackend>(std::move(clock));

@@ -23,7 +23,8 @@ class SdlAudioBackend final : public AudioBackend {
  public:
   /// The SDL backend on the device SDL picks (SDL_AUDIODRIVER chooses the driver), or, when that
   /// does not open, a headless backend on `clock` after the log line
-  /// "Audio: no sound device (<reason>); running silent".
+  /// "Audio: no sound device (<reason>); running silent". Without a sound card (none in
+  /// /proc/asound/cards) ALSA and sndio are not asked, which keeps their errors off the terminal.
   static std::unique_ptr<AudioBackend> Open(std::function<double()> clock);
   /// A backend that is not attached to a device: nothing calls Mix but its owner (tests of mixing).
   static std::unique_ptr<SdlAudioBackend> Detached();

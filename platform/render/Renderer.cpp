@@ -703,6 +703,26 @@ void Renderer::FillRect(const PixelRect& rect, Color color) {
   SDL_RenderFillRect(_impl->Target, &area);
 }
 
+void Renderer::FillRoundedRect(const PixelRect& rect, int radius, Color color) {
+  if (rect.Width <= 0 || rect.Height <= 0) return;
+  SDL_Texture* shape = _impl->ShapeTexture(SpriteShape::RoundedRectangle, rect.Width, rect.Height,
+                                           std::clamp(radius, 0, std::min(rect.Width, rect.Height) / 2));
+  if (shape == nullptr) return FillRect(rect, color);
+  const SDL_Color c = ToSdl(color);
+  SDL_SetTextureColorMod(shape, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(shape, c.a);
+  const SDL_Rect area{rect.X, rect.Y, rect.Width, rect.Height};
+  SDL_RenderCopy(_impl->Target, shape, nullptr, &area);
+  SDL_SetTextureColorMod(shape, 255, 255, 255);
+  SDL_SetTextureAlphaMod(shape, 255);
+}
+
+int Renderer::TextWidth(std::string_view utf8, int pixelSize) {
+  if (pixelSize < 1) return 0;
+  const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));
+  return text != nullptr ? text->Width : 0;
+}
+
 void Renderer::DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color) {
   if (pixelSize < 1) return;
   const auto* text = _impl->TextTexture(std::string(utf8), std::min(pixelSize, 512));

@@ -84,9 +84,13 @@ class Renderer {
   // ---- Overlay helpers (the advert overlay), drawn over whatever is on the target ----
   /// Fills a rectangle with a colour (blended by its alpha).
   void FillRect(const PixelRect& rect, Color color);
+  /// Fills a rectangle with rounded corners of `radius` pixels (clamped to half the shorter side).
+  void FillRoundedRect(const PixelRect& rect, int radius, Color color);
   /// Draws one line of text in the UI font, `pixelSize` pixels tall, centred on `centre` (pixels
   /// from the top-left).
   void DrawText(std::string_view utf8, int pixelSize, Vector2 centre, Color color);
+  /// The width in pixels DrawText gives this line at this size (0 when it cannot be drawn).
+  int TextWidth(std::string_view utf8, int pixelSize);
 
   // ---- Reading back ----
   /// The target's current pixels written as a PNG file (SDL_RenderReadPixels, IMG_SavePNG). On

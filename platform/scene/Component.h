@@ -68,6 +68,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnParentChanged() {}
+  /// The application went to the background (true: the window was minimised) or came back.
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
 
   /// Tells the world's caches that a flag they read changed (World::MarkStructureChanged); nothing
   /// happens while the component is not attached.

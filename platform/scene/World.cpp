@@ -163,18 +163,27 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
   // remove, reorder or free one of its components moves the version. Hooks that change the tree
   // during the pass only move the version: the list iterated here stays as it was when the pass
   // began (passes never nest, Step is not re-entrant), and freed components are skipped.
-  PassList& pass = _passLists[phase == Component::FixedUpdatePass ? 0 : phase == Component::UpdatePass ? 1 : 2];
-  if (pass.BuiltAt != _structureVersion) {
-    pass.Components.clear();
-    CollectEnabled(*_root, phase, pass.Components);
-    pass.BuiltAt = _structureVersion;
+  // A pass of every component (the application pausing: between frames, and rare) gathers its list
+  // afresh.
+  std::vector<Component*> fresh;
+  const std::vector<Component*>* components = &fresh;
+  if (phase == EveryComponent) {
+    CollectEnabled(*_root, phase, fresh);
+  } else {
+    PassList& pass = _passLists[phase == Component::FixedUpdatePass ? 0 : phase == Component::UpdatePass ? 1 : 2];
+    if (pass.BuiltAt != _structureVersion) {
+      pass.Components.clear();
+      CollectEnabled(*_root, phase, pass.Components);
+      pass.BuiltAt = _structureVersion;
+    }
+    components = &pass.Components;
   }
   _inPass = true;
   _freedDuringPass.clear();
   // The components live wherever they were allocated; fetching a few places ahead keeps a large
   // scene's pass from waiting on memory at every component (the cost per component stays flat).
   constexpr std::size_t FetchAhead = 8;
-  const std::vector<Component*>& list = pass.Components;
+  const std::vector<Component*>& list = *components;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i + FetchAhead < list.size()) {
       const char* ahead = reinterpret_cast<const char*>(list[i + FetchAhead]);
@@ -187,6 +196,10 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
   }
   _inPass = false;
   _freedDuringPass.clear();
+}
+
+void World::ApplicationPause(bool paused) {
+  RunPass(EveryComponent, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::Step(double frameSeconds) {

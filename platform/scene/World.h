@@ -91,6 +91,9 @@ class World {
   // ---- Frame ----
   /// Runs one frame that lasted `frameSeconds` of real time.
   void Step(double frameSeconds);
+  /// Tells every enabled, started component, in hierarchy order, that the application was paused
+  /// (true) or resumed, through its OnApplicationPause. The window calls it between frames.
+  void ApplicationPause(bool paused);
 
   // ---- Caches of the tree ----
   /// A number that moves whenever something a cache of the scene may depend on changes: a node
@@ -140,6 +143,8 @@ class World {
   void RefreshComponent(Component& component);
   void RunPendingStarts();
   void CollectEnabled(const SceneNode& node, std::uint8_t phase, std::vector<Component*>& out) const;
+  // RunPass's phase for a pass over every enabled, started component, whatever hooks it overrides.
+  static constexpr std::uint8_t EveryComponent = 0;
   template <typename Hook>
   void RunPass(std::uint8_t phase, Hook hook);
   void FlushDestroyed();

@@ -275,6 +275,7 @@ std::optional<AdvertView> AdMediationService::CurrentAdvert() const {
   view.Kind = _showing->Kind;
   view.Watched = _showing->Watched;
   view.SecondsLeft = SecondsLeft(*_showing, SteadyClock::now());
+  view.Length = std::chrono::duration<double>(_timing.AdvertLength).count();
   view.CanClose = !_showing->Closing && (_showing->Kind == AdvertKind::RewardedVideo || _showing->Watched);
   return view;
 }

@@ -156,6 +156,8 @@ struct AdvertView {
   AdvertKind Kind = AdvertKind::Interstitial;
   /// Seconds of the countdown left (0 once it has ended).
   double SecondsLeft = 0.0;
+  /// Seconds the whole countdown lasts.
+  double Length = 0.0;
   /// The countdown has run out (a rewarded video has then been watched to the end).
   bool Watched = false;
   /// Whether the close button works now.

@@ -3,8 +3,10 @@
 #include "platform/scene/Log.h"
 
 #include <fcntl.h>
+#include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -48,25 +50,61 @@ AnalyticsJournal::~AnalyticsJournal() {
   if (_fd >= 0) ::close(_fd);
 }
 
-void AnalyticsJournal::Append(nlohmann::ordered_json line) {
-  line["time"] = IsoTime(_clock());
-  if (_fd < 0) {
-    _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (_fd < 0) {
-      if (!_reported) Log::Error("Analytics: cannot open {}: {}", _path.string(), std::strerror(errno));
-      _reported = true;
+void AnalyticsJournal::Report(std::string_view doing) {
+  if (!_reported) Log::Error("Analytics: cannot {} {}: {}", doing, _path.string(), std::strerror(errno));
+  _reported = true;
+}
+
+void AnalyticsJournal::Open() {
+  const int fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return Report("open");
+  // Drop a partial last line left by a write that never finished: read back from the end to the
+  // last newline and cut the file there.
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  off_t keep = size;
+  char chunk[512];
+  while (keep > 0) {
+    const off_t from = std::max<off_t>(0, keep - static_cast<off_t>(sizeof chunk));
+    const ssize_t got = ::pread(fd, chunk, static_cast<std::size_t>(keep - from), from);
+    if (got <= 0) break;
+    const char* newline = static_cast<const char*>(::memrchr(chunk, '\n', static_cast<std::size_t>(got)));
+    if (newline != nullptr) {
+      keep = from + (newline - chunk) + 1;
+      break;
+    }
+    keep = from;
+  }
+  if (keep < size) {
+    if (::ftruncate(fd, keep) != 0) {
+      Report("repair the torn last line of");
+      ::close(fd);
       return;
     }
+    Log::Error("Analytics: {} ended in a partial line ({} bytes, from a write that never finished); it is removed",
+               _path.string(), size - keep);
   }
+  _fd = fd;
+}
+
+void AnalyticsJournal::Append(nlohmann::ordered_json line) {
+  line["time"] = IsoTime(_clock());
+  if (_fd < 0) Open();
+  if (_fd < 0) return;
   const std::string text = Dump(line) + "\n";
-  // One write per line: with O_APPEND the line lands whole at the end, whoever else appends.
+  // The file ends in a whole line here; a write that stops part way is cut back to it.
+  const off_t start = ::lseek(_fd, 0, SEEK_END);
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t written = ::write(_fd, text.data() + done, text.size() - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      if (!_reported) Log::Error("Analytics: cannot write {}: {}", _path.string(), std::strerror(errno));
-      _reported = true;
+      if (written == 0) errno = ENOSPC;
+      Report("write");
+      if (done > 0 && start >= 0 && ::ftruncate(_fd, start) != 0) {
+        // The torn tail stays; the next open removes it.
+        ::close(_fd);
+        _fd = -1;
+      }
       return;
     }
     done += static_cast<std::size_t>(written);

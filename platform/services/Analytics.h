@@ -9,8 +9,14 @@
 //   {"service":"GameAnalytics","kind":"ad","parameters":{"action":"RewardReceived","adType":"RewardedVideo",
 //    "network":"DefaultRewardedVideo","placement":"Tips"},"time":"…"}
 //   {"service":"EventAnalytics","kind":"event","name":"Level Complete","parameters":{"level number":3,…},"time":"…"}
-// `time` is UTC, ISO 8601 with milliseconds. Parameters keep the order they were given in. A file
-// that cannot be opened or written is reported once in the error log; the game goes on without it.
+// `time` is UTC, ISO 8601 with milliseconds, read from the clock the journal is given (the game's
+// clock, so a run with --now stamps its lines with the time it plays at). Parameters keep the order
+// they were given in. A file that cannot be opened or written is reported once in the error log; the
+// game goes on without it.
+//
+// Only whole lines: a write that stops part way (a full disk) is cut back to the end of the last
+// whole line, and a file found ending in a partial line (a crash or power cut mid-write) has that
+// partial tail removed when it is opened, so the next line never lands glued onto a torn one.
 //
 // Remote configuration is read from a JSON file (the command line's --remote-config) when the
 // game-analytics service is initialised: an object whose members are texts, numbers or booleans,
@@ -63,6 +69,9 @@ class AnalyticsJournal {
  private:
   std::filesystem::path _path;
   AnalyticsClock _clock;
+  void Open();
+  void Report(std::string_view doing);
+
   int _fd = -1;
   bool _reported = false;
 };

@@ -1,18 +1,16 @@
 #include "platform/services/LocalNotifications.h"
 
 #include "platform/scene/Log.h"
+#include "platform/storage/DurableFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace Engine {
 
@@ -31,34 +29,6 @@ std::string LocalText(LocalClock::TimePoint time) {
 
 std::int64_t UnixSeconds(LocalClock::TimePoint time) {
   return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-}
-
-// Writes the whole file durably: a temporary beside it, synced, then renamed over it.
-bool WriteDurably(const std::filesystem::path& file, const std::string& text, std::string& error) {
-  const std::filesystem::path temporary = file.string() + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || ::rename(temporary.c_str(), file.c_str()) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -142,9 +112,13 @@ void LocalNotifications::Save() {
                                 {"fireTime", LocalText(s.Notification.FireTime)},
                                 {"fireTimeUnix", UnixSeconds(s.Notification.FireTime)}});
   }
-  std::string error;
-  if (!WriteDurably(_file, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
-    Log::Error("LocalNotifications: could not write {}: {}", _file.string(), error);
+  try {
+    WriteFileDurably(_file, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  } catch (const std::system_error& error) {
+    // The schedule stays in memory; the next change (or batch end) tries again.
+    _unsaved = true;
+    Log::Error("LocalNotifications: could not write {}: {}", _file.string(), error.what());
+  }
 }
 
 void LocalNotifications::CancelAll() {

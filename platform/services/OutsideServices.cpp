@@ -10,7 +10,8 @@ void InstallOutsideServices(World& world, const OutsideServicesOptions& options)
                                         AdMediationService::Presentation::Automatic);
   else
     world.AddSystem<AdMediationService>(options.Ads, AdTiming{}, AdMediationService::Presentation::Interactive);
-  auto journal = std::make_shared<AnalyticsJournal>(options.DataFolder);
+  // Stamped by the game's clock (looked up at each line: a run may set its clock after this).
+  auto journal = std::make_shared<AnalyticsJournal>(options.DataFolder, [&world] { return world.Clock().Now(); });
   world.AddSystem<GameAnalyticsService>(journal, options.RemoteConfig);
   world.AddSystem<EventAnalyticsService>(journal);
   world.AddSystem<LocalNotifications>(options.DataFolder);

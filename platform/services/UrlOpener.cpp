@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 extern char** environ;
 
@@ -38,25 +39,39 @@ bool UrlOpener::IsWebAddress(std::string_view address) {
   return rest < address.size() && address[rest] != '/' && address[rest] != '?' && address[rest] != '#';
 }
 
-bool UrlOpener::Open(std::string_view address) {
+UrlOpener::AttemptId UrlOpener::Launch(std::string_view address) {
   Reap();
   if (!IsWebAddress(address)) {
     Log::Error("UrlOpener: refused \"{}\" (only http and https addresses are opened)",
                address.substr(0, std::min<std::size_t>(address.size(), 200)));
-    return false;
+    return 0;
   }
   const std::vector<std::string> argv{"xdg-open", std::string(address)};
   std::string error;
-  const bool started = _launcher ? _launcher(argv, error) : Spawn(argv, error);
+  int pid = 0;
+  const bool started = _launcher ? _launcher(argv, error) : Spawn(argv, error, pid);
   if (!started) {
     Log::Error("UrlOpener: could not open \"{}\": {}", address, error);
-    return false;
+    return 0;
   }
   Log::Info("UrlOpener: opened \"{}\"", address);
-  return true;
+  const AttemptId id = _nextId++;
+  if (pid > 0) {
+    _children.push_back({pid, id, std::string(address)});
+    _outcomes[id] = Outcome::Opening;
+  } else {
+    _outcomes[id] = Outcome::Opened;
+  }
+  return id;
 }
 
-bool UrlOpener::Spawn(const std::vector<std::string>& argv, std::string& error) {
+UrlOpener::Outcome UrlOpener::Result(AttemptId id) {
+  Reap();
+  const auto found = _outcomes.find(id);
+  return found != _outcomes.end() ? found->second : Outcome::Failed;
+}
+
+bool UrlOpener::Spawn(const std::vector<std::string>& argv, std::string& error, int& pid) {
   std::vector<char*> args;
   for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -66,14 +81,22 @@ bool UrlOpener::Spawn(const std::vector<std::string>& argv, std::string& error) 
     error = std::strerror(failed);
     return false;
   }
-  _children.push_back(child);
+  pid = child;
   return true;
 }
 
 void UrlOpener::Reap() {
-  std::erase_if(_children, [](int child) {
+  std::erase_if(_children, [this](const Child& child) {
     int status = 0;
-    return ::waitpid(child, &status, WNOHANG) != 0;
+    const pid_t done = ::waitpid(child.Pid, &status, WNOHANG);
+    if (done == 0) return false;  // still running
+    const bool opened = done == child.Pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!opened)
+      Log::Error("UrlOpener: the desktop could not open \"{}\" (xdg-open {})", child.Address,
+                 done == child.Pid && WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                                        : std::string("did not finish"));
+    _outcomes[child.Id] = opened ? Outcome::Opened : Outcome::Failed;
+    return true;
   });
 }
 

@@ -44,6 +44,19 @@ void WriteAll(int fd, std::string_view content, const std::filesystem::path& pat
   }
 }
 
+/// Writes all of `content` into the new file `path` open on `fd`, syncs and closes it; on failure
+/// removes the file again and throws.
+void WriteSyncClose(Descriptor& fd, std::string_view content, const std::filesystem::path& path) {
+  try {
+    WriteAll(fd.Get(), content, path);
+    if (::fsync(fd.Get()) != 0) Throw(errno, "sync", path);
+    if (::close(fd.Release()) != 0) Throw(errno, "close", path);
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
+  }
+}
+
 void SyncFolder(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
@@ -60,14 +73,7 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view conten
   {
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (fd.Get() < 0) Throw(errno, "create", temporary);
-    try {
-      WriteAll(fd.Get(), content, temporary);
-      if (::fsync(fd.Get()) != 0) Throw(errno, "sync", temporary);
-      if (::close(fd.Release()) != 0) Throw(errno, "close", temporary);
-    } catch (...) {
-      ::unlink(temporary.c_str());
-      throw;
-    }
+    WriteSyncClose(fd, content, temporary);
   }
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     const int error = errno;
@@ -126,6 +132,30 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
     return target;
   }
   Throw(EEXIST, "find a free name to move aside", file);
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view content, std::string_view tag) {
+  for (int attempt = 1; attempt <= 1000; ++attempt) {
+    const std::filesystem::path target =
+        attempt == 1 ? fmt::format("{}.{}", file.string(), tag) : fmt::format("{}.{}-{}", file.string(), tag, attempt);
+    if (::link(file.c_str(), target.c_str()) == 0) {
+      SyncFolder(target);
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
+      Throw(errno, "keep a copy of", file);
+    // No hard links here: a copy under a name that is surely free (O_EXCL never replaces a file).
+    Descriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.Get() < 0) {
+      if (errno == EEXIST) continue;
+      Throw(errno, "create", target);
+    }
+    WriteSyncClose(fd, content, target);
+    SyncFolder(target);
+    return target;
+  }
+  Throw(EEXIST, "find a free name to keep a copy of", file);
 }
 
 }  // namespace Engine

@@ -28,4 +28,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
 /// file is never replaced. Returns the new path. Throws std::system_error when it cannot.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view tag);
 
+/// Keeps the present content of `file`, which is `content`, under "<file>.<tag>" (or "-2", "-3", ...
+/// as MoveAside) while `file` stays where it is: a hard link where the file system has them (a
+/// later durable write replaces `file` by a new file, so the link goes on holding the old content),
+/// else a durable copy. Returns the new path. Throws std::system_error when it cannot.
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view content, std::string_view tag);
+
 }  // namespace Engine

@@ -138,6 +138,17 @@ bool SameEntry(const PreferenceStore::Entry& a, const PreferenceStore::Entry& b)
 }  // namespace
 
 std::optional<PreferenceStore::Values> PreferenceStore::Parse(std::string_view text, std::string& error) {
+  std::vector<std::string> dropped;
+  auto values = Parse(text, error, dropped);
+  if (values && !dropped.empty()) {
+    error = dropped.front();
+    return std::nullopt;
+  }
+  return values;
+}
+
+std::optional<PreferenceStore::Values> PreferenceStore::Parse(std::string_view text, std::string& error,
+                                                              std::vector<std::string>& dropped) {
   NestingCheck check;
   if (!Json::sax_parse(text.begin(), text.end(), &check)) {
     error = check.TooDeep() ? "it nests deeper than a preference file does" : "it is not JSON: " + check.Error();
@@ -160,12 +171,11 @@ std::optional<PreferenceStore::Values> PreferenceStore::Parse(std::string_view t
   }
   Values parsed;
   for (const auto& [key, value] : values->items()) {
-    auto entry = ParseEntry(value, error);
-    if (!entry) {
-      error = fmt::format("{} (key {})", error, Quote(key));
-      return std::nullopt;
-    }
-    parsed.emplace(key, std::move(*entry));
+    std::string problem;
+    if (auto entry = ParseEntry(value, problem))
+      parsed.emplace(key, std::move(*entry));
+    else
+      dropped.push_back(fmt::format("{} (key {})", problem, Quote(key)));
   }
   return parsed;
 }
@@ -207,8 +217,10 @@ void PreferenceStore::Load() {
   const std::optional<std::string> text = ReadWholeFile(_file, MaxFileBytes, problem);
   if (text) {
     std::string error;
-    if (auto values = Parse(*text, error)) {
+    std::vector<std::string> dropped;
+    if (auto values = Parse(*text, error, dropped)) {
       _values = std::move(*values);
+      if (!dropped.empty()) KeepOriginal(*text, dropped);
       return;
     }
     problem = fmt::format("{} cannot be used: {}", _file.string(), error);
@@ -222,6 +234,25 @@ void PreferenceStore::Load() {
         "preferences: {}, and it cannot be moved aside ({}); the game starts from default values and saves no "
         "preferences in this run, so the file stays as it is",
         problem, error.what());
+  }
+}
+
+void PreferenceStore::KeepOriginal(const std::string& text, const std::vector<std::string>& dropped) {
+  for (const std::string& reason : dropped)
+    Log::Error("preferences: {} drops a value it cannot use: {}; every other value is kept", _file.string(), reason);
+  try {
+    const std::filesystem::path aside = KeepAside(_file, text, "unreadable-" + Timestamp());
+    Log::Error("preferences: the file as it was is kept as {}", aside.string());
+    // The next write leaves the dropped values out, even in a run that changes nothing: else every
+    // later launch would drop them again and keep one more copy.
+    _dirty = true;
+  } catch (const std::system_error& error) {
+    // Without a copy, rewriting the file would lose the dropped values for good: leave it as it is.
+    _writable = false;
+    Log::Error(
+        "preferences: no copy of {} can be kept ({}); the game saves no preferences in this run, so the file "
+        "stays as it is",
+        _file.string(), error.what());
   }
 }
 
@@ -260,15 +291,32 @@ void PreferenceStore::Store(std::string_view key, Entry entry) {
   _dirty = true;
 }
 
+PreferenceStore::Batch::Batch(PreferenceStore& store) : _store(store) { ++_store._openBatches; }
+
+PreferenceStore::Batch::~Batch() {
+  if (--_store._openBatches > 0) return;
+  try {
+    _store.Flush();
+  } catch (...) {
+    // Only allocation can fail here; the changes stay pending for the next flush.
+  }
+}
+
 bool PreferenceStore::Flush() {
   if (!_writable) return false;
   if (!_dirty) return true;
+  if (_openBatches > 0) return false;
   try {
     WriteFileDurably(_file, Format(_values));
   } catch (const std::system_error& error) {
-    Log::Error("preferences: {}; the changes stay in memory and the next save tries again", error.what());
+    // Once per run of failures: a full disk would otherwise repeat the same line for every change.
+    if (!_failing)
+      Log::Error("preferences: {}; the changes stay in memory and the next save tries again", error.what());
+    _failing = true;
     return false;
   }
+  if (_failing) Log::Info("preferences: {} is written again; every change is saved", _file.string());
+  _failing = false;
   _dirty = false;
   return true;
 }

@@ -21,11 +21,20 @@
 // moved aside to "<file>.unreadable-<date>-<time>" (never replacing anything), an error naming both
 // files goes to the log, and the store starts empty. If even moving it aside fails, the store starts
 // empty and does not write the file in this run, so the unreadable file stays as it was.
+// A file that is such an object but holds some values that cannot be used (an "int" beyond 32 bits,
+// an unknown type, ...) keeps every usable value: only the bad keys are dropped, each named in the
+// log, and the original file is still copied aside as above so nothing of it is lost; the next
+// write (at the latest when the store closes) leaves the dropped keys out.
 //
 // Writing: Set* change the values in memory; Flush writes the whole file durably (write to a
 // temporary file, sync, rename over the old file, sync the folder) when something changed since the
-// last write. A failed write is logged, the changes stay pending, and the next Flush tries again.
+// last write. A failed write is logged (once until a write succeeds again), the changes stay
+// pending, and the next Flush tries again.
 // The destructor flushes pending changes.
+//
+// Batches: a Batch groups the changes of one player action (a purchase, a skip, the first launch).
+// While one is open Flush writes nothing; the end of the outermost batch writes every change in one
+// durable replace, so a crash keeps all of the action or none of it. Batches nest.
 //
 // Main thread only.
 #pragma once
@@ -38,6 +47,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -57,6 +67,24 @@ class PreferenceStore {
   /// The text of a preference file holding `values`, one value per line, keys in order. Parse gives
   /// the same values back (texts with invalid UTF-8 aside).
   static std::string Format(const Values& values);
+
+  /// A scope whose changes reach the file together, in one durable write at its end (see above).
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store);
+    /// Ends the batch; the outermost one flushes.
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PreferenceStore& _store;
+  };
+
+  /// The values in the text of a preference file, dropping values that cannot be used: each dropped
+  /// key goes to `dropped` with the reason. Nothing, with `error` set, when the text is not a
+  /// preference file at all.
+  static std::optional<Values> Parse(std::string_view text, std::string& error, std::vector<std::string>& dropped);
 
   /// Opens the store kept in `file`, reading it now (see the top of this file).
   explicit PreferenceStore(std::filesystem::path file);
@@ -81,8 +109,13 @@ class PreferenceStore {
 
   /// Writes the file durably if anything changed since the last write. Returns true when the file
   /// holds every value; false (and an error in the log) when the write failed or writing is off
-  /// for this run because an unreadable file could not be moved aside.
+  /// for this run because an unreadable file could not be moved aside. Inside a batch it writes
+  /// nothing and returns whether nothing is pending.
   bool Flush();
+
+  /// True when some change is not in the file: the last write failed, writing is off for this run,
+  /// or a batch is still open. What a caller checks at the end of a run before reporting success.
+  bool HasUnsavedChanges() const { return _dirty; }
 
   /// The store's file.
   const std::filesystem::path& File() const { return _file; }
@@ -91,12 +124,15 @@ class PreferenceStore {
 
  private:
   void Load();
+  void KeepOriginal(const std::string& text, const std::vector<std::string>& dropped);
   void Store(std::string_view key, Entry entry);
 
   std::filesystem::path _file;
   Values _values;
   bool _dirty = false;
   bool _writable = true;
+  bool _failing = false;  // the last write failed (and said so)
+  int _openBatches = 0;
 };
 
 }  // namespace Engine

@@ -1,10 +1,13 @@
 #include "platform/window/Window.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/ShakeBurst.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Screen.h"
+#include "platform/window/AdvertCard.h"
 
 #include <SDL.h>
 
@@ -71,12 +74,6 @@ DeviceOrientation NextOrientation(DeviceOrientation current) {
     default:
       return DeviceOrientation::Portrait;
   }
-}
-
-// The close button of the advert overlay, in top-left pixels.
-PixelRect CloseButton(Vector2Int size) {
-  const int side = std::max(48, size.x / 8);
-  return {size.x - side - 16, 16, side, side};
 }
 
 }  // namespace
@@ -163,6 +160,18 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     error = fmt::format("there is no display: the video system did not start ({})", SDL_GetError());
     return nullptr;
   }
+  // When DISPLAY or WAYLAND_DISPLAY names a server that does not answer, SDL falls back to a driver
+  // that draws nowhere, and the game would run unseen until killed. Those drivers are only taken
+  // when SDL_VIDEODRIVER asks for them (the tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    error = fmt::format("no real window can be shown: no display server answers at {}{}{}", x11 ? "DISPLAY=" : "",
+                        x11 ? x11 : "", wayland ? fmt::format("{}WAYLAND_DISPLAY={}", x11 ? " or " : "", wayland) : "");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   std::unique_ptr<Window> window(new Window());
   window->_window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.Size.x, settings.Size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -232,9 +241,7 @@ bool Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
   if (_shakeFrames > 0 && _input != nullptr) {
-    const int frame = 11 - _shakeFrames--;
-    _input->SetAcceleration(frame < 10 ? Vector3{frame % 2 == 0 ? 3.0f : -3.0f, -1.0f, 0.0f}
-                                       : Vector3{0.0f, -1.0f, 0.0f});
+    _input->SetAcceleration(ShakeBurst::Reading(ShakeBurst::Frames - _shakeFrames--));
   }
   return _open;
 }
@@ -245,16 +252,16 @@ void Window::Handle(const SDL_Event& event) {
     return;
   }
   if (event.type == SDL_WINDOWEVENT) {
-    auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
     switch (event.window.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         UpdateScreenSize();
         break;
+      // The game's components hear of it (the advertising module passes it on to the ad service).
       case SDL_WINDOWEVENT_MINIMIZED:
-        if (ads != nullptr) ads->SetPaused(true);
+        if (_world != nullptr) _world->ApplicationPause(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
-        if (ads != nullptr) ads->SetPaused(false);
+        if (_world != nullptr) _world->ApplicationPause(false);
         break;
       case SDL_WINDOWEVENT_CLOSE:
         _open = false;
@@ -360,7 +367,7 @@ void Window::HandleKey(const SDL_Event& event) {
       return;
     }
     if (sym == SDLK_s) {
-      if (down) _shakeFrames = 11;
+      if (down) _shakeFrames = ShakeBurst::Frames;
       return;
     }
     if (sym == SDLK_o) {
@@ -376,7 +383,7 @@ bool Window::OverlayTouch(Vector2 topLeftPixels) {
   auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
   const auto advert = ads != nullptr ? ads->CurrentAdvert() : std::nullopt;
   if (!advert) return false;
-  const PixelRect close = CloseButton(DrawableSize());
+  const PixelRect close = AdvertCard::LayOut(DrawableSize()).Close;
   if (advert->CanClose && close.Contains(static_cast<int>(topLeftPixels.x), static_cast<int>(topLeftPixels.y)))
     ads->CloseAdvert();
   return true;  // the advert covers the game: nothing below it is touched
@@ -386,23 +393,7 @@ void Window::DrawOverlay() {
   auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
   const auto advert = ads != nullptr ? ads->CurrentAdvert() : std::nullopt;
   if (!advert) return;
-  const Vector2Int size = DrawableSize();
-  const auto w = static_cast<float>(size.x);
-  const auto h = static_cast<float>(size.y);
-  _renderer->FillRect({0, 0, size.x, size.y}, Color{0.02f, 0.02f, 0.05f, 0.92f});
-  const int big = std::max(16, size.y / 14);
-  _renderer->DrawText(advert->Kind == AdvertKind::RewardedVideo ? "Advert (rewarded video)" : "Advert",
-                      std::max(12, size.y / 28), {w * 0.5f, h * 0.38f}, Color::White());
-  const std::string countdown = advert->SecondsLeft > 0.0
-                                    ? std::to_string(static_cast<int>(std::ceil(advert->SecondsLeft)))
-                                    : (advert->Kind == AdvertKind::RewardedVideo ? std::string("Reward earned") : "");
-  if (!countdown.empty()) _renderer->DrawText(countdown, big, {w * 0.5f, h * 0.5f}, Color{1.0f, 0.85f, 0.3f, 1.0f});
-  const PixelRect close = CloseButton(size);
-  _renderer->FillRect(close, advert->CanClose ? Color{1, 1, 1, 0.9f} : Color{1, 1, 1, 0.25f});
-  _renderer->DrawText("\xC3\x97", close.Height * 3 / 4,
-                      {static_cast<float>(close.X) + static_cast<float>(close.Width) * 0.5f,
-                       static_cast<float>(close.Y) + static_cast<float>(close.Height) * 0.5f},
-                      Color{0.1f, 0.1f, 0.1f, 1.0f});
+  AdvertCard::Draw(*_renderer, DrawableSize(), *advert, _world->GetSystem<Localization>());
 }
 
 void Window::Present() {

@@ -23,6 +23,8 @@
 //
 // Without a display (neither DISPLAY nor WAYLAND_DISPLAY set, unless SDL_VIDEODRIVER names a driver,
 // or SDL's video cannot start or make a window) Open fails with a message and does not wait for one.
+// So it does when no real window can be shown: a display named but not answering makes SDL fall back
+// to its off-screen or dummy driver, which Open accepts only when SDL_VIDEODRIVER asks for it.
 // One window at a time; everything on the main thread. Destroy the attached world before the window.
 #pragma once
 

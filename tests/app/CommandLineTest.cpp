@@ -55,6 +55,7 @@ TEST(CommandLine, BadValuesGiveOneLineNamingTheOptionAndExitCode2) {
       {"--now", "tomorrow"},
       {"--now", "2026-06-01 20:00"},
       {"--now", "2026-06-01T20:00x"},
+      {"--data-dir", ""},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);

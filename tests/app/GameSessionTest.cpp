@@ -9,6 +9,8 @@
 #include "persistence/Saves.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/TextLabel.h"
+#include "services/Advertising.h"
+#include "tests/support/FileSizeLimit.h"
 #include "ui/PanelId.h"
 #include "ui/UI.h"
 
@@ -16,9 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 using namespace Vexalo::App;
 using Modules::UI::PanelId;
@@ -107,6 +114,23 @@ TEST_F(HeadlessGame, FirstLaunchPlaysTheFirstLevelWithStartingCoinsAndALaterLaun
   EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::MainMenu);
   EXPECT_EQ(Session().FindNode("Level/Apple"), nullptr) << "no level on screen";
   EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100);
+}
+
+TEST_F(HeadlessGame, AWatchedRewardedVideoPutsOffTheNextInterstitial) {
+  Start();
+  Start();  // a later launch: the main menu, no level completed, so no interstitial at the level's start
+  const Modules::Advertising::Advertising* ads = Modules::Advertising::Advertising::Instance();
+  ASSERT_NE(ads, nullptr);
+  const auto before = ads->TimeNextInterstitialAllowed();
+  const RunResult result = Play(R"(click Canvas/MainMenu/PlayButton
+frames 1
+click Canvas/GameScreen/Buttons/TipButton
+click Canvas/Tips/Frame/WatchButton
+wait 2
+expect-log ShowTipFree
+)");
+  ASSERT_EQ(result.ExitCode, 0) << result.Message;
+  EXPECT_GT(ads->TimeNextInterstitialAllowed(), before) << "the shipped advertising settings restart the gap";
 }
 
 TEST_F(HeadlessGame, AFreshInstallationWaitsAtTheConsentWindowUntilTheScriptAcceptsIt) {
@@ -313,4 +337,81 @@ TEST_F(HeadlessGame, RunHeadlessChecksTheWholeScriptBeforeTouchingTheDataFolder)
   EXPECT_EQ(RunHeadless(options, VEXALO_CONTENT, sink, sink), 2);
   std::fclose(sink);
   EXPECT_FALSE(std::filesystem::exists(_data.Path() / "fresh"));
+}
+
+// ---- A data folder that takes no changes ---------------------------------------------------------------------
+
+namespace {
+
+/// Runs `script` headless on `dataDir`, with whatever `around` sets up around the run only.
+struct ScriptedRun {
+  int ExitCode = -1;
+  std::string Output;               // standard output and error
+  std::vector<std::string> Errors;  // the error log
+};
+
+ScriptedRun RunScriptOn(const std::filesystem::path& folder, const std::filesystem::path& dataDir,
+                        const std::function<std::unique_ptr<Engine::Testing::FileSizeLimit>()>& around = {}) {
+  const auto script = folder / "buy-a-tip.script";
+  std::ofstream(script) << "click Canvas/PrivacyPolicy/Window/AcceptButton\nframes 1\n"
+                           "click Canvas/GameScreen/Buttons/TipButton\nexpect-coins 70\n";
+  Options options;
+  options.Headless = true;
+  options.Script = script;
+  options.DataDir = dataDir;
+  options.Seed = 1;
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* sink = ::open_memstream(&text, &size);
+  ScriptedRun run;
+  {
+    Engine::LogCapture log;
+    const auto limit = around ? around() : nullptr;
+    run.ExitCode = RunHeadless(options, VEXALO_CONTENT, sink, sink);
+    run.Errors = log.Errors();
+  }
+  std::fclose(sink);
+  run.Output.assign(text, size);
+  std::free(text);
+  return run;
+}
+
+std::size_t CountOf(const std::vector<std::string>& lines, std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+constexpr std::string_view NotSaved = "could not save to";
+
+}  // namespace
+
+// A run on a full disk plays to its end, then says once that its changes are lost and ends with 1,
+// though the script's every expectation held.
+TEST_F(HeadlessGame, AScriptedRunOnAFullDiskSaysOnceThatItSavedNothingAndEndsWithExitCode1) {
+  const auto data = _data / "full";
+  const ScriptedRun run =
+      RunScriptOn(_data.Path(), data, [] { return std::make_unique<Engine::Testing::FileSizeLimit>(0); });
+  EXPECT_EQ(run.ExitCode, 1) << run.Output;
+  EXPECT_EQ(CountOf(run.Errors, NotSaved), 1u) << ::testing::PrintToString(run.Errors);
+  EXPECT_THAT(run.Errors, ::testing::Contains(::testing::HasSubstr(data.string())));
+
+  // With room again, the same run saves and ends with 0.
+  std::filesystem::remove_all(data);
+  const ScriptedRun again = RunScriptOn(_data.Path(), data);
+  EXPECT_EQ(again.ExitCode, 0) << again.Output;
+  EXPECT_EQ(CountOf(again.Errors, NotSaved), 0u);
+}
+
+// A data folder that has become read-only (the lock file is there from an earlier run).
+TEST_F(HeadlessGame, AScriptedRunOnAReadOnlyDataFolderSaysOnceThatItSavedNothingAndEndsWithExitCode1) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the full-disk case covers this";
+  const auto data = _data / "read-only";
+  ASSERT_EQ(RunScriptOn(_data.Path(), data).ExitCode, 0);
+  std::filesystem::remove(data / "preferences.json");
+  std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const ScriptedRun run = RunScriptOn(_data.Path(), data);
+  std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+  EXPECT_EQ(run.ExitCode, 1) << run.Output;
+  EXPECT_EQ(CountOf(run.Errors, NotSaved), 1u) << ::testing::PrintToString(run.Errors);
+  EXPECT_FALSE(std::filesystem::exists(data / "preferences.json"));
 }

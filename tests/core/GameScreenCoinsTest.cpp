@@ -157,6 +157,38 @@ TEST(GameScreenSkip, FreeSkipVideoSkipsWithoutCharging) {
   EXPECT_EQ(NamedEventCount(game, "Skip Level"), 1);
 }
 
+// Every subscriber of the completion sees the skipped level's record, though the skip loads the
+// next level (and so replaces the manager's record) before the analytics adapter hears of it.
+TEST(GameScreenSkip, TheCompletionReportedIsTheSkippedLevelsPaidOrFree) {
+  struct Case {
+    const char* Name;
+    std::int32_t Coins;
+    bool Paid;  // else through the free-skip video
+  };
+  for (const Case& c : {Case{"paid", 100, true}, Case{"free", 59, false}}) {
+    GameScreenOptions options;
+    options.Coins = c.Coins;
+    GameScreenGame game(options);
+    game.PlayLevel();
+    if (c.Paid) game.Click("Canvas/GameScreen/Buttons/TipButton");
+    game.Click(SkipButtonPath);
+    if (c.Paid)
+      ConfirmSkip(game);
+    else
+      game.Click("Frame/WatchButton", game.LastPopUp(PanelId::OutOfCoins));
+    game.Settle();
+
+    ASSERT_EQ(game.Screen->CurrentLevelInfo()->LevelNumber, 2) << c.Name;
+    std::vector<nlohmann::json> completions;
+    for (const auto& line : game.NamedEvents())
+      if (line["name"] == "Level Complete") completions.push_back(line["parameters"]);
+    ASSERT_EQ(completions.size(), 1u) << c.Name;
+    EXPECT_EQ(completions[0]["level number"], 1) << c.Name;
+    EXPECT_EQ(completions[0]["level name"], "L1") << c.Name;
+    EXPECT_EQ(completions[0]["hints"], c.Paid ? 1 : 0) << c.Name;
+  }
+}
+
 // ---- Videos that do not reward ----------------------------------------------------------------------------
 
 struct NoRewardCase {

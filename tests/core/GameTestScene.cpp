@@ -48,7 +48,7 @@ GameTestScene::GameTestScene(int levelCount) {
   auto canvas = World.CreateDetached("Canvas");
   canvas->AddComponent<Engine::Canvas>();
   std::vector<Engine::Ref<Engine::SceneNode>> placed;
-  for (PanelId id : {PanelId::MainMenu, PanelId::GameScreen, PanelId::LevelWin, PanelId::RateUs}) {
+  for (PanelId id : {PanelId::Loading, PanelId::MainMenu, PanelId::GameScreen, PanelId::LevelWin, PanelId::RateUs}) {
     Engine::SceneNode& node = canvas->CreateChild("Panel" + std::to_string(static_cast<int>(id)));
     node.AddComponent<Modules::UI::Panel>().SetId(id);
     node.AddComponent<LevelInfoSink>();

@@ -1,9 +1,11 @@
 // The road of a level through the hub, the level manager and the panel stack.
 #include "tests/core/GameTestScene.h"
 
+#include "core/LoadingSequence.h"
 #include "core/NextLevelButton.h"
 #include "core/NoMoreLevelsOkButton.h"
 #include "core/RestartLevel.h"
+#include "core/StartUpSteps.h"
 #include "platform/scene/Log.h"
 
 #include <gmock/gmock.h>
@@ -150,4 +152,36 @@ TEST(SessionFlow, ASecondHubRemovesItsOwnNode) {
   game.World.Frames(1);
   EXPECT_EQ(game.World.Find("SecondHub"), nullptr);
   EXPECT_EQ(GameEvents::Instance(), game.Hub);
+}
+
+TEST(SessionFlow, TheFirstLaunchLeavesTheLoadingPanelForTheFirstLevelOrWhenItFailsForTheMainMenu) {
+  struct Case {
+    const char* Name;
+    bool Broken;
+    PanelId Expected;
+    std::vector<std::string> Errors;
+  };
+  const std::vector<Case> cases = {
+      {"a level that loads", false, PanelId::GameScreen, {}},
+      {"a level without a template",
+       true,
+       PanelId::MainMenu,
+       {"forest_01 missing level prefab",
+        "StartGameFromLoading: the first level did not start; opening the main menu"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GameTestScene game;
+    if (c.Broken) game.Manager->SetLevels({std::make_shared<Level>("forest_01", nullptr, Engine::LocalizedText{"q"})});
+    game.Stack->Open(PanelId::Loading);
+    Engine::LogCapture log;
+    auto startUp = game.World.CreateDetached("StartUp");
+    std::vector<std::unique_ptr<ISequence>> steps;
+    steps.push_back(std::make_unique<StartGameFromLoading>());
+    startUp->AddComponent<LoadingSequence>().Configure(std::move(steps));
+    game.World.Attach(std::move(startUp));
+    game.World.Frames(3);
+    EXPECT_EQ(game.Stack->CurrentPanelId(), c.Expected);
+    EXPECT_EQ(log.Errors(), c.Errors);
+  }
 }

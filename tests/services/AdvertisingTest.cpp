@@ -1,10 +1,13 @@
 // The advertising module: the queue between the service's thread and the frame loop, the rewarded
-// callback's rules and the interstitial timer.
+// callback's rules, the interstitial timer, and the application's pause passed on to the service.
 #include "platform/scene/Log.h"
 #include "tests/services/AdTestGame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace Vexalo;
 using namespace Vexalo::Testing;
@@ -221,4 +224,29 @@ TEST(Advertising, AnAutoInitialisingModuleStartsTheServiceItselfAndTheAdapterSay
   EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "Ads already enabled by AutoInitialize"));
   EXPECT_TRUE(game.Ads->IsInterstitialReady());
   EXPECT_EQ(game.Ads->GetInterstitialTimer(), 30) << "InitAds still sets the gap";
+}
+
+TEST(Advertising, TheApplicationsPauseReachesTheServiceThroughTheModule) {
+  using namespace std::chrono_literals;
+  AdTestOptions options;
+  options.Presentation = Engine::AdMediationService::Presentation::Interactive;
+  options.Timing.AdvertLength = 40ms;
+  AdTestGame game(options);
+  game.Settle();
+  game.World.ApplicationPause(true);  // as the window does when it is minimised
+  game.Ads->ShowRewardedVideo(nullptr);
+  ASSERT_TRUE(game.FramesUntil([&] { return game.Service->CurrentAdvert().has_value(); }));
+  std::this_thread::sleep_for(80ms);
+  game.Frame();
+  ASSERT_TRUE(game.Service->CurrentAdvert().has_value());
+  EXPECT_FALSE(game.Service->CurrentAdvert()->Watched) << "the countdown stands still while paused";
+
+  game.World.ApplicationPause(false);
+  const auto end = std::chrono::steady_clock::now() + 2s;
+  const auto watched = [&] { return game.Service->CurrentAdvert() && game.Service->CurrentAdvert()->Watched; };
+  while (!watched() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(1ms);
+    game.Frame();
+  }
+  EXPECT_TRUE(watched()) << "resumed, the countdown runs out";
 }

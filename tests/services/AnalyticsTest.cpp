@@ -3,11 +3,13 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/OutsideServices.h"
 #include "tests/services/AdTestGame.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 using namespace Engine;
 using ::testing::ElementsAre;
@@ -27,6 +29,11 @@ std::shared_ptr<AnalyticsJournal> FixedTimeJournal(const std::filesystem::path& 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -95,6 +102,56 @@ TEST(Analytics, AFolderThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
   events.LogEvent("B", {});
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_THAT(log.Errors()[0], ::testing::StartsWith("Analytics: cannot open "));
+}
+
+// Only whole lines, whatever stopped a write: a disk that fills up part way through a line, or a
+// file left ending in a partial line by a crash. The next line is never glued onto a torn one.
+TEST(Analytics, TheFileHoldsOnlyWholeLinesAfterAFullDiskOrACrashMidLine) {
+  TempFolder folder;
+  const auto file = folder.Path() / AnalyticsJournal::FileName;
+  {
+    EventAnalyticsService events(FixedTimeJournal(folder.Path()));
+    events.LogEvent("Before", {});
+    LogCapture log;
+    {
+      const Engine::Testing::FileSizeLimit full(std::filesystem::file_size(file) + 10);
+      events.LogEvent("Lost to the full disk", {{"level number", std::int64_t{4}}});
+      events.LogEvent("Lost as well", {});
+    }
+    EXPECT_EQ(log.Errors().size(), 1u) << "a full disk is told once";
+    events.LogEvent("After the disk has room", {});
+  }
+  auto lines = ReadAnalytics(folder.Path());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["name"], "Before");
+  EXPECT_EQ(lines[1]["name"], "After the disk has room");
+
+  // A crash in the middle of a line: the next run cuts the partial line off before it appends.
+  const std::string whole = ReadBytes(file);
+  for (const std::string& torn : {std::string(R"({"service":"EventAnalytics","kind":"ev)"), std::string("x")}) {
+    SCOPED_TRACE(torn);
+    WriteFile(file, whole + torn);
+    LogCapture log;
+    EventAnalyticsService events(FixedTimeJournal(folder.Path()));
+    events.LogEvent("Next run", {});
+    EXPECT_EQ(ReadBytes(file).substr(0, whole.size()), whole);
+    lines = ReadAnalytics(folder.Path());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]["name"], "Next run");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], ::testing::HasSubstr("partial line"));
+    WriteFile(file, whole);
+  }
+
+  // A file of one partial line and nothing else is emptied before the first line.
+  WriteFile(file, "{\"service\"");
+  {
+    EventAnalyticsService events(FixedTimeJournal(folder.Path()));
+    events.LogEvent("Only", {});
+  }
+  lines = ReadAnalytics(folder.Path());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["name"], "Only");
 }
 
 TEST(Analytics, RemoteConfigurationIsReadAtInitialisationAndAnnouncedOnceReadable) {
@@ -186,7 +243,16 @@ TEST(Analytics, TheProgramsServicesAreInstalledTogetherAndShareOneJournal) {
   EXPECT_EQ(gameAnalytics->GetRemoteConfigsValueAsString("level_ads", "1"), "4");
   gameAnalytics->AddDesignEvent("A:1");
   events->LogEvent("B", {});
+  // The lines follow the game's clock (a run with --now plays at another time), set after the
+  // services were installed as the program does.
+  auto clock = std::make_unique<ManualClock>();
+  clock->Set(std::chrono::system_clock::time_point(std::chrono::milliseconds(1798020093250LL)));
+  world.SetClock(std::move(clock));
   gameAnalytics->AddDesignEvent("C:1");
+  std::ifstream in(folder.Path() / AnalyticsJournal::FileName);
+  std::string last;
+  for (std::string text; std::getline(in, text);) last = text;
+  EXPECT_THAT(last, ::testing::EndsWith(R"("time":"2026-12-23T10:01:33.250Z"})"));
   const auto lines = ReadAnalytics(folder.Path());
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1]["name"], "B");

@@ -36,7 +36,11 @@ class DeviceTestScene {
     World.SetClock(std::move(clock));
     Texts = &World.AddSystem<Engine::Localization>();
     Notifications = &World.AddSystem<Engine::LocalNotifications>(Saved.Folder());
-    World.AddSystem<Engine::UrlOpener>([this](const std::vector<std::string>& argv, std::string&) {
+    World.AddSystem<Engine::UrlOpener>([this](const std::vector<std::string>& argv, std::string& error) {
+      if (!OpenerStarts) {
+        error = "No such file or directory";
+        return false;
+      }
       Launched.push_back(argv);
       return true;
     });
@@ -51,6 +55,7 @@ class DeviceTestScene {
 
   SoundTestSaves Saved;                            // declared before the world: outlives its teardown
   std::vector<std::vector<std::string>> Launched;  // the opener's launcher writes here
+  bool OpenerStarts = true;                        // false: the desktop has no opener
   Engine::Testing::TestWorld World;
   Engine::ManualClock* Clock = nullptr;
   Engine::Localization* Texts = nullptr;

@@ -79,6 +79,42 @@ TEST(StoreLinks, AnAddressThatIsNotAWebAddressIsRefusedAndLogged) {
   }
 }
 
+TEST(StoreLinks, ALinkThatCannotBeOpenedShowsItsNoticeForAWhile) {
+  struct Case {
+    const char* Name;
+    const char* Address;
+    bool OpenerStarts;
+    bool NoticeShown;
+  };
+  for (const Case& c : {Case{"opened", "https://example.com/privacy", true, false},
+                        Case{"no opener on the desktop", "https://example.com/privacy", false, true},
+                        Case{"refused address", "file:///etc/passwd", true, true}}) {
+    SCOPED_TRACE(c.Name);
+    DeviceTestScene scene;
+    scene.OpenerStarts = c.OpenerStarts;
+    auto& node = scene.World.CreateNode("Link");
+    auto& notice = scene.World.CreateNode("CannotOpen");
+    notice.SetActive(false);
+    auto& link = node.AddComponent<DefaultTemplate::OpenPrivacyPolicyButton>();
+    link.Configure(c.Address);
+    link.SetCannotOpenNotice(&notice, 1.0f);
+    Engine::LogCapture log;
+    link.OnClick();
+    scene.World.Frames(2);
+    EXPECT_EQ(notice.ActiveSelf(), c.NoticeShown);
+    scene.World.Frames(30);  // half a second
+    EXPECT_EQ(notice.ActiveSelf(), c.NoticeShown);
+    scene.World.Frames(40);
+    EXPECT_FALSE(notice.ActiveSelf()) << "the notice goes after its time";
+
+    if (!c.NoticeShown) continue;
+    link.OnClick();  // a second click shows it again, and disabling the button takes it down
+    EXPECT_TRUE(notice.ActiveSelf());
+    link.SetEnabled(false);
+    EXPECT_FALSE(notice.ActiveSelf());
+  }
+}
+
 TEST(StoreLinks, RateUsPanelShowsItsWindowWhenOpened) {
   RateUsScene scene;
   EXPECT_FALSE(scene.Window->ActiveSelf());

@@ -170,4 +170,32 @@ TEST(PassLists, ATypeRunsTheHooksItOverridesEveryFrameWhateverItsNeighboursOverr
   }
 }
 
+// Only hears the application pausing: its frame hooks are the base's, so it leaves every frame pass.
+class PauseOnly : public Component {
+ public:
+  PauseOnly(std::vector<std::string>& journal, std::string name) : _journal(&journal), _name(std::move(name)) {}
+
+ protected:
+  void OnApplicationPause(bool paused) override { _journal->push_back(_name + (paused ? ".Paused" : ".Resumed")); }
+
+ private:
+  std::vector<std::string>* _journal;
+  std::string _name;
+};
+
+TEST(PassLists, ThePauseReachesEveryEnabledComponentWhateverFrameHooksItOverrides) {
+  std::vector<std::string> journal;
+  TestWorld world;
+  SceneNode& top = world.CreateNode("Top");
+  top.AddComponent<PauseOnly>(journal, "p1");
+  SceneNode& child = top.CreateChild("Child");
+  child.AddComponent<PauseOnly>(journal, "p2");
+  child.AddComponent<PauseOnly>(journal, "off").SetEnabled(false);
+  world.Frames(3);  // the frame passes have dropped them all
+  world.ApplicationPause(true);
+  world.Frames(1);
+  world.ApplicationPause(false);
+  EXPECT_THAT(journal, ElementsAre("p1.Paused", "p2.Paused", "p1.Resumed", "p2.Resumed"));
+}
+
 }  // namespace

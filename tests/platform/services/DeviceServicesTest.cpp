@@ -3,6 +3,7 @@
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/UrlOpener.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,11 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -99,6 +103,67 @@ TEST(UrlOpener, ReportsAnOpenerThatCannotStart) {
   EXPECT_NE(log.Errors()[0].find("No such file or directory"), std::string::npos);
 }
 
+// The desktop opener itself, started through PATH: a stand-in xdg-open that exits with a given code
+// (or none on PATH at all) tells whether the outcome reaches the caller, and what the opener was given.
+class DesktopOpener : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* path = std::getenv("PATH")) _path = path;
+    ::setenv("PATH", Bin.Path.c_str(), 1);
+  }
+  void TearDown() override { ::setenv("PATH", _path.c_str(), 1); }
+
+  /// Puts an xdg-open on PATH that writes its arguments, one a line, and exits with `code`.
+  void InstallOpener(int code) {
+    const std::filesystem::path script = Bin.Path / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (Bin.Path / "args").string() << "\"\nexit "
+                          << code << "\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  }
+  /// Asks for the outcome until it is known (the stand-in ends in well under a second).
+  static UrlOpener::Outcome Settled(UrlOpener& opener, UrlOpener::AttemptId id) {
+    for (int i = 0; i < 500 && opener.Result(id) == UrlOpener::Outcome::Opening; ++i) ::usleep(10000);
+    return opener.Result(id);
+  }
+
+  TempFolder Bin;
+
+ private:
+  std::string _path;
+};
+
+TEST_F(DesktopOpener, TheOutcomeFollowsTheOpenersExitAndTheAddressIsOneArgument) {
+  struct Case {
+    int ExitCode;
+    UrlOpener::Outcome Expected;
+    std::size_t Errors;
+  };
+  for (const Case& c : {Case{0, UrlOpener::Outcome::Opened, 0}, Case{3, UrlOpener::Outcome::Failed, 1}}) {
+    SCOPED_TRACE(c.ExitCode);
+    InstallOpener(c.ExitCode);
+    UrlOpener opener;
+    LogCapture log;
+    const std::string address = "https://example.org/a b?q=$(touch x);echo 'hi'";
+    // Spaces are refused; the shell's characters are not, and must reach the opener untouched.
+    EXPECT_EQ(opener.Launch(address), 0u);
+    const UrlOpener::AttemptId id = opener.Launch("https://example.org/?q=$(touch%20x);echo&'hi'");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(Settled(opener, id), c.Expected);
+    EXPECT_EQ(log.Errors().size(), 1u + c.Errors) << "the refusal, then the opener's failure if any";
+    EXPECT_EQ(ReadText(Bin.Path / "args"), "https://example.org/?q=$(touch%20x);echo&'hi'\n");
+    EXPECT_FALSE(std::filesystem::exists("x"));
+  }
+}
+
+TEST_F(DesktopOpener, WithoutAnOpenerOnPathNothingStartsAndTheAttemptFails) {
+  UrlOpener opener;
+  LogCapture log;
+  EXPECT_EQ(opener.Launch("https://example.org"), 0u);
+  EXPECT_EQ(opener.Result(0), UrlOpener::Outcome::Failed);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("could not open"), std::string::npos);
+}
+
 TEST(DeviceInfo, DefaultsToOneAboveTwentyFiveAndIsSettable) {
   Testing::TestWorld world;
   DeviceInfo& info = DeviceInfo::Of(world);
@@ -152,6 +217,31 @@ TEST(LocalNotifications, ABatchWritesItsChangesOnceWhenTheLastBatchEnds) {
   const auto doc = nlohmann::json::parse(ReadText(file));
   EXPECT_EQ(doc["channels"].size(), 1u);
   EXPECT_EQ(doc["scheduled"].size(), 2u);
+  EXPECT_EQ(LocalNotifications(folder.Path).Scheduled().size(), 2u);
+}
+
+// A write that fails part way (a full disk) leaves the schedule file as it was and nothing beside it;
+// the schedule stays in memory and the next change writes all of it.
+TEST(LocalNotifications, AFailedWriteKeepsTheFileAsItWasAndLeavesNothingBehind) {
+  TempFolder folder;
+  const auto file = folder.Path / "notifications.json";
+  LocalNotifications notifications(folder.Path);
+  notifications.RegisterChannel({"vxl_channel", "Vexalo", "Game notifications", 3});
+  const std::string before = ReadText(file);
+  {
+    LogCapture log;
+    const Engine::Testing::FileSizeLimit full(before.size() / 2);
+    notifications.Schedule(Reminder("Day one", 1798140600), "vxl_channel");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("notifications.json"), std::string::npos) << log.Errors()[0];
+  }
+  EXPECT_EQ(ReadText(file), before);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"notifications.json"}) << "a temporary file was left behind";
+
+  notifications.Schedule(Reminder("Day two", 1798227000), "vxl_channel");
   EXPECT_EQ(LocalNotifications(folder.Path).Scheduled().size(), 2u);
 }
 

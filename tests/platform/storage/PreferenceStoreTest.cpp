@@ -14,11 +14,12 @@
 using Engine::LogCapture;
 using Engine::PreferenceStore;
 using Engine::Testing::FileStamp;
-using Engine::Testing::StampOf;
 using Engine::Testing::ReadBytes;
+using Engine::Testing::StampOf;
 using Engine::Testing::TempFolder;
 using Engine::Testing::WriteBytes;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 namespace {
@@ -149,11 +150,6 @@ TEST(PreferenceStore, AnUnreadableFileIsMovedAsideNamedInTheLogAndTheStoreStarts
       {"another format", R"({"format":"something-else","version":1,"values":{}})"},
       {"a newer version", R"({"format":"vexalo-preferences","version":2,"values":{}})"},
       {"no values", R"({"format":"vexalo-preferences","version":1})"},
-      {"an integer beyond 32 bits", prefix + R"({"a":{"int":2147483648}}})"},
-      {"a float beyond 32 bits", prefix + R"({"a":{"float":1e39}}})"},
-      {"a float text that is no number", prefix + R"({"a":{"float":"1.5x"}}})"},
-      {"two types in one value", prefix + R"({"a":{"int":1,"text":"x"}}})"},
-      {"an unknown type", prefix + R"({"a":{"double":1}}})"},
       {"text that is not UTF-8", prefix + "{\"a\":{\"text\":\"\xC3\x28\"}}}"},
       {"deep nesting", std::string(100000, '[') + std::string(100000, ']')},
   };
@@ -179,6 +175,81 @@ TEST(PreferenceStore, AnUnreadableFileIsMovedAsideNamedInTheLogAndTheStoreStarts
     }
     EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 1) << name;
   }
+}
+
+TEST(PreferenceStore, AValueThatCannotBeUsedIsDroppedAloneAndTheFileAsItWasIsKept) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"an integer beyond 32 bits", R"({"int":3000000000})"}, {"an integer below 32 bits", R"({"int":-2147483649})"},
+      {"a float beyond 32 bits", R"({"float":1e39})"},        {"a float text that is no number", R"({"float":"1.5x"})"},
+      {"two types in one value", R"({"int":1,"text":"x"})"},  {"an unknown type", R"({"double":1})"},
+      {"a text that is a number", R"({"text":5})"},           {"no object", "17"},
+  };
+  for (const auto& [name, bad] : cases) {
+    TempFolder folder;
+    const auto file = folder / "preferences.json";
+    const std::string content = R"({"format":"vexalo-preferences","version":1,"values":{)"
+                                R"("Level":{"int":12},"Broken":)" +
+                                bad + R"(,"Location":{"text":"forest"},"Volume":{"float":"0.5"}}})";
+    WriteBytes(file, content);
+    LogCapture log;
+    {
+      PreferenceStore store(file);
+      EXPECT_EQ(store.All().size(), 3u) << name;
+      EXPECT_EQ(store.GetInt("Level"), 12) << name;
+      EXPECT_EQ(store.GetString("Location"), "forest") << name;
+      EXPECT_EQ(store.GetFloat("Volume"), 0.5f) << name;
+      EXPECT_FALSE(store.HasKey("Broken")) << name;
+      ASSERT_FALSE(log.Errors().empty()) << name;
+      EXPECT_THAT(log.Errors()[0], HasSubstr("\"Broken\"")) << name;
+      const auto aside = OtherFiles(folder.Path(), file);
+      ASSERT_THAT(aside, SizeIs(1)) << name;
+      EXPECT_THAT(aside[0].filename().string(), HasSubstr("preferences.json.unreadable-")) << name;
+      EXPECT_EQ(ReadBytes(aside[0]), content) << name;
+      EXPECT_EQ(ReadBytes(file), content) << name;  // the progress stays in place until the next write
+
+      store.SetInt("Level", 13);
+      EXPECT_TRUE(store.Flush()) << name;
+      EXPECT_EQ(ReadBytes(aside[0]), content) << name;  // the new file did not replace the copy
+    }
+    const PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("Level"), 13) << name;
+    EXPECT_EQ(reopened.GetString("Location"), "forest") << name;
+  }
+}
+
+TEST(PreferenceStore, AValueDroppedIsCopiedAsideOnceNotAtEveryLaunch) {
+  TempFolder folder;
+  const auto file = folder / "preferences.json";
+  WriteBytes(
+      file, R"({"format":"vexalo-preferences","version":1,"values":{"Level":{"int":12},"Broken":{"int":3000000000}}})");
+  { const PreferenceStore store(file); }  // a run that changes nothing
+  LogCapture log;
+  const PreferenceStore again(file);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+  EXPECT_EQ(again.GetInt("Level"), 12);
+  EXPECT_THAT(OtherFiles(folder.Path(), file), SizeIs(1));
+}
+
+TEST(PreferenceStore, ABatchWritesItsChangesOnceAtItsOutermostEnd) {
+  TempFolder folder;
+  const auto file = folder / "preferences.json";
+  PreferenceStore store(file);
+  {
+    const PreferenceStore::Batch outer(store);
+    store.SetInt("SoftCurrency", 40);
+    EXPECT_FALSE(store.Flush());
+    {
+      const PreferenceStore::Batch inner(store);
+      store.SetInt("Level", 3);
+      EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the inner batch's end wrote";
+    EXPECT_TRUE(store.HasUnsavedChanges());
+  }
+  EXPECT_FALSE(store.HasUnsavedChanges());
+  const PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("SoftCurrency"), 40);
+  EXPECT_EQ(reopened.GetInt("Level"), 3);
 }
 
 TEST(PreferenceStore, EachUnreadableFileIsKeptEvenWhenTheyFollowEachOther) {
@@ -216,10 +287,15 @@ TEST(PreferenceStore, AFailedFlushKeepsTheChangesAndTheNextFlushWritesThem) {
     EXPECT_FALSE(store.Flush());
     ASSERT_THAT(log.Errors(), SizeIs(1));
     EXPECT_THAT(log.Errors()[0], HasSubstr("preferences.json.tmp"));
+    store.SetInt("coins", 10);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_THAT(log.Errors(), SizeIs(1)) << "a failure that goes on is told once";
+    EXPECT_TRUE(store.HasUnsavedChanges());
   }
   std::filesystem::create_directory(folder / "later");
   EXPECT_TRUE(store.Flush());
-  EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 9);
+  EXPECT_FALSE(store.HasUnsavedChanges());
+  EXPECT_EQ(PreferenceStore(file).GetInt("coins"), 10);
 }
 
 TEST(PreferenceStore, ClosingTheStoreWritesPendingChanges) {

@@ -1,12 +1,14 @@
 // The desktop window's input mapping, on SDL's dummy video driver (no display needed): the
 // mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
 // Escape keys, other keys passed on, closing the window, and an advert on screen taking the touches
-// until its close button is pressed.
+// until its close button is pressed (drawn as an opaque card), minimising and restoring reaching the
+// game's components, and a display that does not answer refused rather than drawn off-screen.
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
+#include "platform/window/AdvertCard.h"
 #include "platform/window/Window.h"
 #include "tests/support/TestWorld.h"
 
@@ -15,12 +17,27 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace Engine;
 
 namespace {
+
+/// Records every pause and resume it hears of.
+class PauseRecorder : public Component {
+ public:
+  std::vector<bool> Heard;
+
+ protected:
+  void OnApplicationPause(bool paused) override { Heard.push_back(paused); }
+};
 
 class WindowInput : public ::testing::Test {
  protected:
@@ -167,11 +184,69 @@ TEST_F(WindowInput, AnAdvertOnScreenTakesTheTouchesAndItsCloseButtonInTheTopRigh
   EXPECT_EQ(input->TouchCount(), 0) << "the game under the advert is not touched";
   EXPECT_TRUE(ads.CurrentAdvert().has_value());
 
-  Mouse(SDL_MOUSEBUTTONDOWN, size.x - 40, 40);
+  // The card is opaque: nothing of the game (here a red clear colour) shows anywhere around it.
+  window->GetRenderer().SetClearColor(Color{1, 0, 0, 1});
+  const auto shot = std::filesystem::temp_directory_path() / ("vexalo-advert-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(window->Screenshot(shot));
+  std::filesystem::remove(shot);
+  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{size.x - 2, size.y - 2}, std::pair{size.x / 2, 2}}) {
+    const Color32 pixel = window->GetRenderer().ReadPixel(x, y);
+    EXPECT_EQ(pixel.a, 255);
+    EXPECT_LT(pixel.r, 100) << x << "," << y;
+  }
+
+  const PixelRect close = AdvertCard::LayOut(size).Close;
+  Mouse(SDL_MOUSEBUTTONDOWN, close.X + close.Width / 2, close.Y + close.Height / 2);
   ASSERT_TRUE(Pump());
   ads.Drain();
   EXPECT_FALSE(ads.CurrentAdvert().has_value());
   EXPECT_EQ(input->TouchCount(), 0);
+}
+
+TEST_F(WindowInput, MinimisingAndRestoringReachTheActiveComponentsInOrder) {
+  auto& recorder = world.CreateNode("Recorder").AddComponent<PauseRecorder>();
+  auto& sleeping = world.CreateNode("Inactive").AddComponent<PauseRecorder>();
+  sleeping.Node().SetActive(false);
+  world.Frames(1);  // both start (the inactive one never does)
+
+  for (Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+    SDL_PushEvent(&event);
+  }
+  ASSERT_TRUE(window->PumpEvents());
+  EXPECT_EQ(recorder.Heard, (std::vector<bool>{true, false, true}));
+  EXPECT_TRUE(sleeping.Heard.empty()) << "an inactive component hears nothing";
+}
+
+TEST(WindowOpen, ADisplayThatDoesNotAnswerIsRefusedNotDrawnOffScreen) {
+  // Every variable the test changes is put back, whatever happens.
+  struct Saved {
+    std::string Name;
+    std::optional<std::string> Value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+  }
+  struct Restore {
+    std::vector<Saved>& Values;
+    ~Restore() {
+      for (const Saved& v : Values)
+        v.Value ? ::setenv(v.Name.c_str(), v.Value->c_str(), 1) : ::unsetenv(v.Name.c_str());
+    }
+  } restore{saved};
+
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("DISPLAY", "127.0.0.1:93", 1);  // a TCP display on the loopback: nothing listens there
+  std::string error;
+  const std::unique_ptr<Window> window = Window::Open({}, "content", error);
+  EXPECT_EQ(window, nullptr) << "a window nobody can see";
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
 }  // namespace
