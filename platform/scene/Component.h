@@ -79,8 +79,8 @@ class Component : public Object {
   friend class SceneNode;
   friend class World;
 
-  SceneNode* _node = nullptr;
-  World* _world = nullptr;  // the node's world, kept here so the frame's hooks reach the clock in one step
+  // The flags the frame passes read come first, beside the object's own, so that they share a cache
+  // line with the virtual table pointer and the world.
   bool _enabled = true;
   bool _awoken = false;
   bool _enabledState = false;  // OnEnable called and OnDisable not yet
@@ -91,6 +91,8 @@ class Component : public Object {
   static constexpr std::uint8_t FixedUpdatePass = 1, UpdatePass = 2, LateUpdatePass = 4;
   std::uint8_t _passesWithoutHook = 0;
   void NoHookFor(std::uint8_t pass);
+  SceneNode* _node = nullptr;
+  World* _world = nullptr;  // the node's world, kept here so the frame's hooks reach the clock in one step
   RoutineRunner _routines;
 };
 

@@ -182,7 +182,7 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
   _freedDuringPass.clear();
   // The components live wherever they were allocated; fetching a few places ahead keeps a large
   // scene's pass from waiting on memory at every component (the cost per component stays flat).
-  constexpr std::size_t FetchAhead = 8;
+  constexpr std::size_t FetchAhead = 16;
   const std::vector<Component*>& list = *components;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i + FetchAhead < list.size()) {
