@@ -94,9 +94,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   _loading = _world->Root().GetComponentInChildren<LoadingSequence>(Engine::Search::IncludeInactive);
 }
 
-GameSession::~GameSession() {
-  _world.reset();  // components let go of the hub, the panel stack and Saves while Saves is attached
-}
+GameSession::~GameSession() = default;
 
 void GameSession::Frame() { Frame(_frameTime); }
 

@@ -134,7 +134,7 @@ class GameSession {
   LevelManager* Levels() const;
 
  private:
-  std::unique_ptr<Vexalo::Persistence> _persistence;  // first: outlives the world
+  std::unique_ptr<Vexalo::Persistence> _persistence;  // the saved data the world's components read
   Engine::Registry _registry;
   std::unique_ptr<Engine::ContentLibrary> _library;
   std::unique_ptr<Engine::World> _world;

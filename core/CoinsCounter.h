@@ -25,14 +25,12 @@ class CoinsCounter final : public Engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   friend struct GameScreenTypes;  // registers the editor-set fields with the content registry
   void Refresh(std::int32_t balance);
   Engine::Ref<Engine::TextLabel> _text;
   Engine::Ref<Engine::UiRect> _coinTarget;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

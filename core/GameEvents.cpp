@@ -15,33 +15,17 @@ using Modules::UI::PanelId;
 using Modules::UI::UI;
 
 void GameEvents::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
-  OnMainMenu.Add(this, &GameEvents::MainMenu);
-  OnPlayLevel.Add(this, &GameEvents::PlayLevel);
-  OnRestartLevel.Add(this, &GameEvents::RestartLevel);
-  OnLevelComplete.Add(this, &GameEvents::LevelComplete);
-  OnLevelStart.Add(this, &GameEvents::LevelStart);
-  OnNoMoreLevelsAvailable.Add(this, &GameEvents::NoMoreLevelsAvailable);
-  OnNeedMoreCoins.Add(this, &GameEvents::NeedMoreCoins);
-  _subscribed = true;
+  if (!_instance.Claim(*this)) return;
+  SubscribeUntilDestroyed(OnMainMenu, &GameEvents::MainMenu);
+  SubscribeUntilDestroyed(OnPlayLevel, &GameEvents::PlayLevel);
+  SubscribeUntilDestroyed(OnRestartLevel, &GameEvents::RestartLevel);
+  SubscribeUntilDestroyed(OnLevelComplete, &GameEvents::LevelComplete);
+  SubscribeUntilDestroyed(OnLevelStart, &GameEvents::LevelStart);
+  SubscribeUntilDestroyed(OnNoMoreLevelsAvailable, &GameEvents::NoMoreLevelsAvailable);
+  SubscribeUntilDestroyed(OnNeedMoreCoins, &GameEvents::NeedMoreCoins);
 }
 
-void GameEvents::OnDestroy() {
-  if (_subscribed) {
-    OnMainMenu.Remove(this, &GameEvents::MainMenu);
-    OnPlayLevel.Remove(this, &GameEvents::PlayLevel);
-    OnRestartLevel.Remove(this, &GameEvents::RestartLevel);
-    OnLevelComplete.Remove(this, &GameEvents::LevelComplete);
-    OnLevelStart.Remove(this, &GameEvents::LevelStart);
-    OnNoMoreLevelsAvailable.Remove(this, &GameEvents::NoMoreLevelsAvailable);
-    OnNeedMoreCoins.Remove(this, &GameEvents::NeedMoreCoins);
-  }
-  if (_instance.Get() == this) _instance = nullptr;
-}
+void GameEvents::OnDestroy() { _instance.Release(*this); }
 
 void GameEvents::MainMenu() {
   if (UI* ui = UI::Instance()) ui->Open(PanelId::MainMenu, nullptr);

@@ -10,13 +10,15 @@
 //                                           a win opens the win panel with music, sound, vibration
 //   LevelStart     OnLevelStart             open the game screen with the level record
 //   NoMoreLevelsAvailable, NeedMoreCoins    create those single panels
-// One hub is registered per game (Instance); a second one destroys its own node. Raise events through
-// Instance(); a step that needs a system that is not there (the panel stack, sound, adverts) is skipped.
+// One hub is registered per game (Instance); a second one destroys its own node. Raise events with
+// RaiseOnHub (below), which does nothing without a hub; a step that needs a system that is not there
+// (the panel stack, sound, adverts) is skipped.
 #pragma once
 
 #include "core/LevelInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SingleInstance.h"
 
 #include <cstdint>
 
@@ -60,8 +62,14 @@ class GameEvents final : public Engine::Component {
   void NoMoreLevelsAvailable();
   void NeedMoreCoins();
 
-  static inline Engine::Ref<GameEvents> _instance;
-  bool _subscribed = false;
+  static inline Engine::SingleInstance<GameEvents> _instance;
 };
+
+/// Raises one of the hub's events on the registered hub; does nothing when none is registered (a
+/// scene without a hub, or during its teardown). Usage: RaiseOnHub(&GameEvents::OnPlayLevel).
+template <typename... Args>
+void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
+  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
+}
 
 }  // namespace Vexalo

@@ -30,12 +30,6 @@ using Modules::UI::UI;
 
 namespace {
 
-// Raises a hub event when a hub is registered.
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-
 const GameSettings* Settings() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) Engine::Log::Error("Game settings are not set");
@@ -100,14 +94,7 @@ void BackButton::OnClick() {
 void CoinsCounter::OnEnable() {
   auto& balance = Saves::SoftCurrency();
   Refresh(balance.Value());
-  balance.OnChanged.Add(this, &CoinsCounter::Refresh);
-  _subscribed = true;
-}
-
-void CoinsCounter::OnDisable() {
-  if (!_subscribed) return;
-  _subscribed = false;
-  if (Saves::IsAttached()) Saves::SoftCurrency().OnChanged.Remove(this, &CoinsCounter::Refresh);
+  Subscribe(balance.OnChanged, &CoinsCounter::Refresh);
 }
 
 void CoinsCounter::Refresh(std::int32_t balance) {
@@ -119,20 +106,10 @@ void CoinsCounter::Refresh(std::int32_t balance) {
 void GameScreenComponent::Start() {
   GameEvents* hub = GameEvents::Instance();
   if (hub == nullptr) return;
-  hub->OnTipButton.Add(this, &GameScreenComponent::ShowTips);
-  hub->OnTipFree.Add(this, &GameScreenComponent::ShowTipFree);
-  hub->OnRestartLevelButton.Add(this, &GameScreenComponent::RestartLevel);
-  hub->OnSkipLevelButton.Add(this, &GameScreenComponent::SkipLevel);
-  _subscribed = true;
-}
-
-void GameScreenComponent::OnDestroy() {
-  GameEvents* hub = GameEvents::Instance();
-  if (hub == nullptr || !_subscribed) return;
-  hub->OnTipButton.Remove(this, &GameScreenComponent::ShowTips);
-  hub->OnTipFree.Remove(this, &GameScreenComponent::ShowTipFree);
-  hub->OnRestartLevelButton.Remove(this, &GameScreenComponent::RestartLevel);
-  hub->OnSkipLevelButton.Remove(this, &GameScreenComponent::SkipLevel);
+  SubscribeUntilDestroyed(hub->OnTipButton, &GameScreenComponent::ShowTips);
+  SubscribeUntilDestroyed(hub->OnTipFree, &GameScreenComponent::ShowTipFree);
+  SubscribeUntilDestroyed(hub->OnRestartLevelButton, &GameScreenComponent::RestartLevel);
+  SubscribeUntilDestroyed(hub->OnSkipLevelButton, &GameScreenComponent::SkipLevel);
 }
 
 void GameScreenComponent::SetData(const Modules::UI::IDataProvider& data) {

@@ -42,7 +42,6 @@ class GameScreenComponent final : public Engine::Component, public Modules::UI::
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void ShowTips();
@@ -63,7 +62,6 @@ class GameScreenComponent final : public Engine::Component, public Modules::UI::
 
   LevelInfoPtr _levelInfo;
   std::int32_t _hintCount = -1;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

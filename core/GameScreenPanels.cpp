@@ -23,11 +23,6 @@
 namespace Vexalo {
 namespace {
 
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-
 // Asks for a rewarded video; without an advertising adapter nothing happens (as when no video is
 // available).
 void ShowRewardedVideo(std::function<void()> reward, AdPlacement placement) {

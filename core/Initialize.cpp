@@ -31,8 +31,7 @@ Engine::Routine Initialize::StartUp() {
   if (_settings == nullptr) Engine::Log::Error("Initialize has no game settings: the game runs with none");
   GameSystem::Instance().Init(_settings);
   if (auto* analytics = GetWorld().GetSystem<Engine::GameAnalyticsService>()) {
-    analytics->OnRemoteConfigsUpdated.Add(this, &Initialize::RemoteConfigsUpdate);
-    _subscribed = true;
+    SubscribeUntilDestroyed(analytics->OnRemoteConfigsUpdated, &Initialize::RemoteConfigsUpdate);
     analytics->Initialize();
   }
   co_await Engine::WaitWhile([] { return Saves::PrivacyPolicy().Value() <= 0; });
@@ -50,13 +49,6 @@ void Initialize::RemoteConfigsUpdate() {
   if (auto seconds = ParseInt32(timer)) ads->SetInterstitialTimer(*seconds);
   const auto level = analytics->GetRemoteConfigsValueAsString("level_ads", std::to_string(defaults.LevelNumber()));
   if (auto number = ParseInt32(level)) ads->SetGameLevel(*number);
-}
-
-void Initialize::OnDestroy() {
-  if (!_subscribed) return;
-  if (auto* analytics = GetWorld().GetSystem<Engine::GameAnalyticsService>())
-    analytics->OnRemoteConfigsUpdated.Remove(this, &Initialize::RemoteConfigsUpdate);
-  _subscribed = false;
 }
 
 }  // namespace Vexalo

@@ -39,14 +39,12 @@ class Initialize final : public Engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   friend struct CoreTypes;  // registers the editor-set fields with the content registry
   Engine::Routine StartUp();
 
   std::shared_ptr<const GameSettings> _settings;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

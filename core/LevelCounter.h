@@ -14,12 +14,10 @@ class LevelCounter final : public Engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   friend struct CoreTypes;
   void Refresh(LevelInfoPtr = nullptr);
-  bool _subscribed = false;
   Engine::Ref<Engine::TextLabel> _text;
 };
 

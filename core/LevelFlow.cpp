@@ -16,13 +16,6 @@
 #include <string>
 
 namespace Vexalo {
-namespace {
-// Raises a hub event when a hub is registered.
-template <typename... Args>
-void RaiseOnHub(Engine::Event<Args...> GameEvents::*event, Args... args) {
-  if (GameEvents* hub = GameEvents::Instance()) (hub->*event).Raise(args...);
-}
-}  // namespace
 
 void PlayLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnPlayLevel); }
 
@@ -51,15 +44,7 @@ void DestroyGameLevel::DestroyLevel() { RaiseOnHub(&GameEvents::OnDestroyLevel);
 
 void LevelCounter::Start() {
   Refresh();
-  if (GameEvents* hub = GameEvents::Instance()) {
-    hub->OnLevelStart.Add(this, &LevelCounter::Refresh);
-    _subscribed = true;
-  }
-}
-
-void LevelCounter::OnDestroy() {
-  if (GameEvents* hub = GameEvents::Instance(); hub && _subscribed)
-    hub->OnLevelStart.Remove(this, &LevelCounter::Refresh);
+  if (GameEvents* hub = GameEvents::Instance()) SubscribeUntilDestroyed(hub->OnLevelStart, &LevelCounter::Refresh);
 }
 
 void LevelCounter::Refresh(LevelInfoPtr) {

@@ -13,18 +13,9 @@ void LevelManager::Awake() { _currentLevels = _levels; }
 void LevelManager::Start() {
   GameEvents* hub = GameEvents::Instance();
   if (hub == nullptr) return;
-  hub->OnLoadLevel.Add(this, &LevelManager::LoadLevel);
-  hub->OnDestroyLevel.Add(this, &LevelManager::DestroyLevel);
-  hub->OnLevelWin.Add(this, &LevelManager::LevelComplete);
-  _subscribed = true;
-}
-
-void LevelManager::OnDestroy() {
-  GameEvents* hub = GameEvents::Instance();
-  if (!_subscribed || hub == nullptr) return;
-  hub->OnLoadLevel.Remove(this, &LevelManager::LoadLevel);
-  hub->OnDestroyLevel.Remove(this, &LevelManager::DestroyLevel);
-  hub->OnLevelWin.Remove(this, &LevelManager::LevelComplete);
+  SubscribeUntilDestroyed(hub->OnLoadLevel, &LevelManager::LoadLevel);
+  SubscribeUntilDestroyed(hub->OnDestroyLevel, &LevelManager::DestroyLevel);
+  SubscribeUntilDestroyed(hub->OnLevelWin, &LevelManager::LevelComplete);
 }
 
 void LevelManager::LoadLevel() {
@@ -72,7 +63,7 @@ void LevelManager::LevelComplete() {
   // A copy, not the member: a subscriber may load the next level (a skip does) and so replace the
   // member, and every later subscriber must still see the completed level's record.
   const LevelInfoPtr completed = _levelInfo;
-  if (GameEvents* hub = GameEvents::Instance()) hub->OnLevelComplete.Raise(completed);
+  RaiseOnHub(&GameEvents::OnLevelComplete, completed);
 }
 
 }  // namespace Vexalo

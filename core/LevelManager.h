@@ -46,7 +46,6 @@ class LevelManager final : public Engine::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   friend struct CoreTypes;
@@ -55,7 +54,6 @@ class LevelManager final : public Engine::Component {
   LevelList _currentLevels;
   Engine::Ref<LevelComponent> _level;
   LevelInfoPtr _levelInfo;
-  bool _subscribed = false;
 };
 
 }  // namespace Vexalo

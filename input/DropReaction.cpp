@@ -2,9 +2,5 @@
 
 void DropReaction::OnEnable() {
   _dragDropObject = GetComponent<DragDropObject>();
-  if (DragDropObject* object = _dragDropObject.Get()) object->DroppedOnTarget.Add(this, &DropReaction::Dropped);
-}
-
-void DropReaction::OnDisable() {
-  if (DragDropObject* object = _dragDropObject.Get()) object->DroppedOnTarget.Remove(this, &DropReaction::Dropped);
+  if (DragDropObject* object = _dragDropObject.Get()) Subscribe(object->DroppedOnTarget, &DropReaction::Dropped);
 }

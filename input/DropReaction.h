@@ -10,7 +10,6 @@
 class DropReaction : public Engine::Component {
  protected:
   void OnEnable() override;
-  void OnDisable() override;
   /// An accepted drop of the object on any target.
   virtual void OnDroppedOnTarget(DragDropObject& dragObject, DragDropTarget& dragTarget) = 0;
 

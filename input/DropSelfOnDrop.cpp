@@ -1,21 +1,12 @@
 #include "input/DropSelfOnDrop.h"
 
 void DropSelfOnDrop::Start() {
-  if (DragDropTarget* target = _dropTarget.Get()) {
-    target->ObjectDropped.Add(this, &DropSelfOnDrop::ObjectDropped);
-    _subscribed = target;
-  }
-}
-
-void DropSelfOnDrop::OnDestroy() { Unsubscribe(); }
-
-void DropSelfOnDrop::Unsubscribe() {
-  if (DragDropTarget* target = _subscribed.Get()) target->ObjectDropped.Remove(this, &DropSelfOnDrop::ObjectDropped);
-  _subscribed = nullptr;
+  if (DragDropTarget* target = _dropTarget.Get())
+    _subscription = target->ObjectDropped.Add(this, &DropSelfOnDrop::ObjectDropped);
 }
 
 void DropSelfOnDrop::ObjectDropped(DragDropObject&, DragDropTarget&) {
-  Unsubscribe();
+  _subscription.Disconnect();  // it fires once
   DragDropTarget* target = _dropTarget.Get();
   if (DragDropObject* object = _dropObject.Get(); object != nullptr && target != nullptr) object->ForceDrop(*target);
 }

@@ -11,15 +11,13 @@
 class DropSelfOnDrop : public Engine::Component {
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   friend void Vexalo::RegisterInputTypes(Engine::Registry&);
 
   void ObjectDropped(DragDropObject& dragObject, DragDropTarget& dragTarget);
-  void Unsubscribe();
 
   Engine::Ref<DragDropTarget> _dropTarget;
   Engine::Ref<DragDropObject> _dropObject;
-  Engine::Ref<DragDropTarget> _subscribed;  // the target listened to, until it fires
+  Engine::Connection _subscription;  // to the target, until it fires (or this is freed)
 };

@@ -13,12 +13,7 @@ float GlideHomeOnMiss::EaseOut(float fraction) {
 }
 
 void GlideHomeOnMiss::OnEnable() {
-  _dragDropObject = GetComponent<DragDropObject>();
-  if (DragDropObject* object = _dragDropObject.Get()) object->MissedDrop.Add(this, &GlideHomeOnMiss::Missed);
-}
-
-void GlideHomeOnMiss::OnDisable() {
-  if (DragDropObject* object = _dragDropObject.Get()) object->MissedDrop.Remove(this, &GlideHomeOnMiss::Missed);
+  if (DragDropObject* object = GetComponent<DragDropObject>()) Subscribe(object->MissedDrop, &GlideHomeOnMiss::Missed);
 }
 
 void GlideHomeOnMiss::Missed(DragDropObject& dragObject, const Engine::PointerEvent&) {

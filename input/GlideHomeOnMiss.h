@@ -28,7 +28,6 @@ class GlideHomeOnMiss final : public Engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   friend void Vexalo::RegisterInputTypes(Engine::Registry&);
@@ -37,7 +36,6 @@ class GlideHomeOnMiss final : public Engine::Component {
   Engine::Routine Glide(Engine::Ref<DragDropObject> object);
 
   float _duration = 0.2f;
-  Engine::Ref<DragDropObject> _dragDropObject;
   Engine::RoutineHandle _glide;
 };
 

@@ -3,15 +3,7 @@
 #include "platform/scene/World.h"
 
 void MoveOnDrop::OnEnable() {
-  if (DragDropObject* object = _dragDropObject.Get()) {
-    object->DroppedOnTarget.Add(this, &MoveOnDrop::DroppedOnTarget);
-    _subscribed = object;
-  }
-}
-
-void MoveOnDrop::OnDisable() {
-  if (DragDropObject* object = _subscribed.Get()) object->DroppedOnTarget.Remove(this, &MoveOnDrop::DroppedOnTarget);
-  _subscribed = nullptr;
+  if (DragDropObject* object = _dragDropObject.Get()) Subscribe(object->DroppedOnTarget, &MoveOnDrop::DroppedOnTarget);
 }
 
 void MoveOnDrop::DroppedOnTarget(DragDropObject&, DragDropTarget& dragTarget) {

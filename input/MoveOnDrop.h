@@ -13,7 +13,6 @@
 class MoveOnDrop : public Engine::Component {
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   friend void Vexalo::RegisterInputTypes(Engine::Registry&);
@@ -27,5 +26,4 @@ class MoveOnDrop : public Engine::Component {
   Engine::Ref<DragDropTarget> _dropTarget;
   Engine::Ref<Engine::SceneNode> _winObject;
   float _duration = 0.0f;
-  Engine::Ref<DragDropObject> _subscribed;
 };

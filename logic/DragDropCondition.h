@@ -9,6 +9,7 @@
 
 #include "input/DragDropObject.h"
 #include "platform/graph/GraphTask.h"
+#include "platform/scene/Connection.h"
 
 namespace Vexalo {
 
@@ -19,7 +20,6 @@ class DragDropCondition : public Engine::GraphCondition {
 
   /// "{0} event".
   std::string Description() const override;
-  ~DragDropCondition() override;
 
  protected:
   void OnEnable() override;
@@ -28,11 +28,10 @@ class DragDropCondition : public Engine::GraphCondition {
 
  private:
   void Dropped(::DragDropObject& dragObject, DragDropTarget& dragTarget);
-  void Unsubscribe();
 
   bool _triggered = false;
-  /// The object subscribed to (the parameter may be rebound meanwhile).
-  Engine::Ref<::DragDropObject> _subscribed;
+  /// To the object's event (the parameter may be rebound meanwhile); dropped with the condition.
+  Engine::Connection _subscription;
 };
 
 }  // namespace Vexalo

@@ -9,6 +9,7 @@
 
 #include "input/DragHoverObject.h"
 #include "platform/graph/GraphTask.h"
+#include "platform/scene/Connection.h"
 
 namespace Vexalo {
 
@@ -19,7 +20,6 @@ class DragHoverCondition : public Engine::GraphCondition {
 
   /// "{0} hover {1}event": {1} is "release " with Release.
   std::string Description() const override;
-  ~DragHoverCondition() override;
 
  protected:
   void OnEnable() override;
@@ -28,11 +28,10 @@ class DragHoverCondition : public Engine::GraphCondition {
 
  private:
   void Triggered();
-  void Unsubscribe();
 
   bool _triggered = false;
-  /// The object subscribed to (the parameter may be rebound meanwhile).
-  Engine::Ref<::DragHoverObject> _subscribed;
+  /// To the object's event (the parameter may be rebound meanwhile); dropped with the condition.
+  Engine::Connection _subscription;
 };
 
 }  // namespace Vexalo

@@ -16,29 +16,22 @@ using Engine::ValueText;
 
 // ---- DragDropCondition ------------------------------------------------------------------------------------
 
-DragDropCondition::~DragDropCondition() { Unsubscribe(); }
-
 std::string DragDropCondition::Description() const { return Describe("{0} event", DragDropObject.Display()); }
 
 void DragDropCondition::OnEnable() {
-  Unsubscribe();
-  _subscribed = Read(DragDropObject);
-  if (_subscribed) _subscribed->DroppedOnTarget.Add(this, &DragDropCondition::Dropped);
+  _subscription.Disconnect();
+  if (::DragDropObject* object = Read(DragDropObject).Get())
+    _subscription = object->DroppedOnTarget.Add(this, &DragDropCondition::Dropped);
 }
 
-void DragDropCondition::OnDisable() { Unsubscribe(); }
-
-void DragDropCondition::Unsubscribe() {
-  if (_subscribed) _subscribed->DroppedOnTarget.Remove(this, &DragDropCondition::Dropped);
-  _subscribed = nullptr;
-}
+void DragDropCondition::OnDisable() { _subscription.Disconnect(); }
 
 void DragDropCondition::Dropped(::DragDropObject& dragObject, DragDropTarget& dragTarget) {
   // The event always names the accepting target; a drop without one never reaches this handler.
   (void)dragObject;
   (void)dragTarget;
   _triggered = true;
-  if (!Read(ResetTrigger)) Unsubscribe();
+  if (!Read(ResetTrigger)) _subscription.Disconnect();
 }
 
 bool DragDropCondition::OnCheck() {

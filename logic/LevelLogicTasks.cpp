@@ -88,12 +88,12 @@ void PlaySoundEvent::OnExecute() {
 }
 
 void GameWinEvent::OnExecute() {
-  if (GameEvents* hub = GameEvents::Instance()) hub->OnLevelWin.Raise();
+  RaiseOnHub(&GameEvents::OnLevelWin);
   EndAction(true);
 }
 
 void LevelComplete::OnExecute() {
-  if (GameEvents* hub = GameEvents::Instance()) hub->OnLevelWin.Raise();
+  RaiseOnHub(&GameEvents::OnLevelWin);
   EndAction(true);
 }
 

@@ -62,8 +62,6 @@ void Saves::Detach() {
   binding.Store = nullptr;
 }
 
-bool Saves::IsAttached() { return TheBinding().Store != nullptr; }
-
 Saves::Registry& Saves::Get() {
   Binding& binding = TheBinding();
   if (!binding.Wrappers) {

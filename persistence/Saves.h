@@ -36,9 +36,6 @@ class Saves {
   static void Attach(Engine::PreferenceStore& store);
   /// Drops the wrappers and unbinds the registry.
   static void Detach();
-  /// True between Attach and Detach. Code that lets go of its subscriptions when it is destroyed
-  /// asks first: a detached registry has dropped every listener already.
-  static bool IsAttached();
 
   /// 1 once the player has accepted the privacy policy; 0 when absent.
   static Modules::Saves::PrefsInt& PrivacyPolicy();

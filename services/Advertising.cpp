@@ -11,11 +11,7 @@
 namespace Modules::Advertising {
 
 void Advertising::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
   _registered = true;
   // The object lives as long as the game's one scene, so surviving scene loads needs nothing more.
   Engine::AdMediationService* service = Service();
@@ -47,7 +43,7 @@ void Advertising::OnDestroy() {
   if (_subscription)
     if (Engine::AdMediationService* service = Service()) service->Unsubscribe(*_subscription);
   _subscription.reset();
-  if (_instance.Get() == this) _instance = nullptr;
+  _instance.Release(*this);
 }
 
 Engine::AdMediationService* Advertising::Service() const { return GetWorld().GetSystem<Engine::AdMediationService>(); }

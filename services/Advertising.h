@@ -23,6 +23,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/LocalClock.h"
+#include "platform/scene/SingleInstance.h"
 #include "platform/services/AdMediation.h"
 #include "services/CallbackTypes.h"
 
@@ -121,7 +122,7 @@ class Advertising final : public Engine::Component {
   void Handle(CallbackTypes value);
   void RewardedClosed();
 
-  static inline Engine::Ref<Advertising> _instance;
+  static inline Engine::SingleInstance<Advertising> _instance;
 
   // Editor-set.
   std::string _appKeyIos;  // kept for the iOS build; not read here

@@ -11,21 +11,12 @@ namespace Vexalo {
 
 AdvertisingAdapter::AdvertisingAdapter(Modules::Advertising::Advertising* advertising) : _advertising(advertising) {
   if (advertising == nullptr) return;
-  advertising->OnRewardedAdOpened.Add(this, &AdvertisingAdapter::AdOpened);
-  advertising->InterstitialAdOpened.Add(this, &AdvertisingAdapter::AdOpened);
-  advertising->OnRewardedAdClosed.Add(this, &AdvertisingAdapter::AdClosed);
-  advertising->InterstitialAdClosed.Add(this, &AdvertisingAdapter::AdClosed);
-  advertising->RewardedVideoAvailabilityChanged.Add(this, &AdvertisingAdapter::AvailabilityChanged);
-}
-
-AdvertisingAdapter::~AdvertisingAdapter() {
-  auto* advertising = _advertising.Get();
-  if (advertising == nullptr) return;
-  advertising->OnRewardedAdOpened.Remove(this, &AdvertisingAdapter::AdOpened);
-  advertising->InterstitialAdOpened.Remove(this, &AdvertisingAdapter::AdOpened);
-  advertising->OnRewardedAdClosed.Remove(this, &AdvertisingAdapter::AdClosed);
-  advertising->InterstitialAdClosed.Remove(this, &AdvertisingAdapter::AdClosed);
-  advertising->RewardedVideoAvailabilityChanged.Remove(this, &AdvertisingAdapter::AvailabilityChanged);
+  _connections.push_back(advertising->OnRewardedAdOpened.Add(this, &AdvertisingAdapter::AdOpened));
+  _connections.push_back(advertising->InterstitialAdOpened.Add(this, &AdvertisingAdapter::AdOpened));
+  _connections.push_back(advertising->OnRewardedAdClosed.Add(this, &AdvertisingAdapter::AdClosed));
+  _connections.push_back(advertising->InterstitialAdClosed.Add(this, &AdvertisingAdapter::AdClosed));
+  _connections.push_back(
+      advertising->RewardedVideoAvailabilityChanged.Add(this, &AdvertisingAdapter::AvailabilityChanged));
 }
 
 void AdvertisingAdapter::InitAds(const AdSettings& settings) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/GameSettings.h"
+#include "platform/scene/Connection.h"
 #include "platform/scene/Object.h"
 #include "services/AdPlacement.h"
 
@@ -30,7 +31,6 @@ class AdvertisingAdapter {
   /// Subscribes the open, close and availability steps to `advertising` (may be null: every request
   /// then ends as if no advert were available).
   explicit AdvertisingAdapter(Modules::Advertising::Advertising* advertising);
-  ~AdvertisingAdapter();
   AdvertisingAdapter(const AdvertisingAdapter&) = delete;
   AdvertisingAdapter& operator=(const AdvertisingAdapter&) = delete;
 
@@ -69,6 +69,7 @@ class AdvertisingAdapter {
 
   Engine::Ref<Modules::Advertising::Advertising> _advertising;
   std::int32_t _gameLevel = 0;
+  Engine::Connections _connections;  // dropped with the adapter, whichever side goes first
 };
 
 }  // namespace Vexalo

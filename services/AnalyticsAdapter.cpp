@@ -28,29 +28,16 @@ std::int64_t WholeSeconds(const LevelInfo& info) {
 AnalyticsAdapter::AnalyticsAdapter(Modules::Advertising::Advertising* advertising)
     : _advertising(advertising), _gameEvents(GameEvents::Instance()) {
   if (advertising != nullptr) {
-    advertising->InterstitialAdClosed.Add(this, &AnalyticsAdapter::LogInterstitialComplete);
-    advertising->RewardedVideoAdReward.Add(this, &AnalyticsAdapter::LogRewardedComplete);
+    _connections.push_back(advertising->InterstitialAdClosed.Add(this, &AnalyticsAdapter::LogInterstitialComplete));
+    _connections.push_back(advertising->RewardedVideoAdReward.Add(this, &AnalyticsAdapter::LogRewardedComplete));
   }
   if (GameEvents* hub = _gameEvents.Get()) {
-    hub->OnLevelStart.Add(this, &AnalyticsAdapter::LevelStart);
-    hub->OnLevelComplete.Add(this, &AnalyticsAdapter::LevelComplete);
-    hub->OnShowHints.Add(this, &AnalyticsAdapter::ShowHints);
-    hub->OnSkipLevel.Add(this, &AnalyticsAdapter::SkipLevel);
+    _connections.push_back(hub->OnLevelStart.Add(this, &AnalyticsAdapter::LevelStart));
+    _connections.push_back(hub->OnLevelComplete.Add(this, &AnalyticsAdapter::LevelComplete));
+    _connections.push_back(hub->OnShowHints.Add(this, &AnalyticsAdapter::ShowHints));
+    _connections.push_back(hub->OnSkipLevel.Add(this, &AnalyticsAdapter::SkipLevel));
   } else {
     Engine::Log::Error("AnalyticsAdapter: no game events hub is registered; level events will not be sent");
-  }
-}
-
-AnalyticsAdapter::~AnalyticsAdapter() {
-  if (auto* advertising = _advertising.Get()) {
-    advertising->InterstitialAdClosed.Remove(this, &AnalyticsAdapter::LogInterstitialComplete);
-    advertising->RewardedVideoAdReward.Remove(this, &AnalyticsAdapter::LogRewardedComplete);
-  }
-  if (GameEvents* hub = _gameEvents.Get()) {
-    hub->OnLevelStart.Remove(this, &AnalyticsAdapter::LevelStart);
-    hub->OnLevelComplete.Remove(this, &AnalyticsAdapter::LevelComplete);
-    hub->OnShowHints.Remove(this, &AnalyticsAdapter::ShowHints);
-    hub->OnSkipLevel.Remove(this, &AnalyticsAdapter::SkipLevel);
   }
 }
 

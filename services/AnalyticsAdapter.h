@@ -20,6 +20,7 @@
 
 #include "core/LevelInfo.h"
 #include "core/LocationInfo.h"
+#include "platform/scene/Connection.h"
 #include "platform/scene/Object.h"
 #include "services/AdPlacement.h"
 
@@ -49,7 +50,6 @@ class AnalyticsAdapter {
   /// Subscribes to `advertising` (may be null) and to the registered hub, in the order of the top of
   /// this file.
   explicit AnalyticsAdapter(Modules::Advertising::Advertising* advertising);
-  ~AnalyticsAdapter();
   AnalyticsAdapter(const AnalyticsAdapter&) = delete;
   AnalyticsAdapter& operator=(const AnalyticsAdapter&) = delete;
 
@@ -76,6 +76,7 @@ class AnalyticsAdapter {
 
   Engine::Ref<Modules::Advertising::Advertising> _advertising;
   Engine::Ref<GameEvents> _gameEvents;  // the hub subscribed to
+  Engine::Connections _connections;     // dropped with the adapter, whichever side goes first
   AdPlacement _placement = AdPlacement::Unknown;
 };
 

@@ -14,13 +14,8 @@ void LocalizedLabel::SetKey(Engine::LocalizedText key) {
 
 void LocalizedLabel::OnEnable() {
   if (auto* localization = GetWorld().GetSystem<Engine::Localization>())
-    localization->OnLanguageChanged.Add(this, &LocalizedLabel::Refresh);
+    Subscribe(localization->OnLanguageChanged, &LocalizedLabel::Refresh);
   Refresh();
-}
-
-void LocalizedLabel::OnDisable() {
-  if (auto* localization = GetWorld().GetSystem<Engine::Localization>())
-    localization->OnLanguageChanged.Remove(this, &LocalizedLabel::Refresh);
 }
 
 void LocalizedLabel::Refresh() {

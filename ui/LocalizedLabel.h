@@ -14,7 +14,6 @@ class LocalizedLabel final : public Engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   friend struct ScreenTypes;  // registers the editor-set fields with the content registry

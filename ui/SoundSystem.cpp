@@ -38,11 +38,7 @@ void SoundSystem::Configure(std::vector<Engine::Ref<Engine::AudioSource>> soundS
 }
 
 void SoundSystem::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
 }
 
 void SoundSystem::OnDestroy() {
@@ -51,13 +47,9 @@ void SoundSystem::OnDestroy() {
       ads->OnShowAds = nullptr;
       ads->OnCloseAds = nullptr;
     }
-    if (Saves::IsAttached()) {
-      Saves::SoundSetting().OnChanged.Remove(this, &SoundSystem::ChangeSoundSetting);
-      Saves::SoftCurrency().OnChanged.Remove(this, &SoundSystem::CoinsChanged);
-    }
     _initialised = false;
   }
-  if (_instance.Get() == this) _instance = nullptr;
+  _instance.Release(*this);
 }
 
 void SoundSystem::Init() {
@@ -73,8 +65,8 @@ void SoundSystem::Init() {
       if (SoundSystem* sound = self.Get()) sound->EnableSound();
     };
   }
-  Saves::SoundSetting().OnChanged.Add(this, &SoundSystem::ChangeSoundSetting);
-  Saves::SoftCurrency().OnChanged.Add(this, &SoundSystem::CoinsChanged);
+  SubscribeUntilDestroyed(Saves::SoundSetting().OnChanged, &SoundSystem::ChangeSoundSetting);
+  SubscribeUntilDestroyed(Saves::SoftCurrency().OnChanged, &SoundSystem::CoinsChanged);
   if (IsSoundEnabled()) PlayMusic();
 }
 

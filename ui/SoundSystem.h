@@ -16,6 +16,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
 #include "ui/SoundConfig.h"
 
 #include <cstdint>
@@ -70,7 +71,7 @@ class SoundSystem final : public Engine::Component {
   Engine::Routine Fade(float target);
   bool MusicPlaying() const { return _musicSource && _musicSource->IsPlaying(); }
 
-  static inline Engine::Ref<SoundSystem> _instance;
+  static inline Engine::SingleInstance<SoundSystem> _instance;
 
   // Editor-set.
   std::vector<Engine::Ref<Engine::AudioSource>> _soundSources;

@@ -15,11 +15,7 @@ void UI::Configure(PanelId initPanelId, std::vector<Engine::Ref<Engine::SceneNod
 }
 
 void UI::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
   _canvas = GetComponent<Engine::Canvas>();
   _stack.clear();
   _panels.clear();
@@ -29,9 +25,7 @@ void UI::Awake() {
   Open(_initPanelId, nullptr);
 }
 
-void UI::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
-}
+void UI::OnDestroy() { _instance.Release(*this); }
 
 Engine::SceneNode& UI::CanvasNode() { return _canvas ? _canvas->Node() : Node(); }
 

@@ -11,6 +11,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SingleInstance.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PanelInterfaces.h"
@@ -60,7 +61,7 @@ class UI final : public Engine::Component {
   void ShowPanel(IPanel& panel, const IDataProvider* data);
   Engine::Routine HidePanel(Engine::Ref<IPanel> panel);
 
-  static inline Engine::Ref<UI> _instance;
+  static inline Engine::SingleInstance<UI> _instance;
 
   // Editor-set.
   PanelId _initPanelId = PanelId::Loading;

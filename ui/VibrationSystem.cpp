@@ -6,16 +6,10 @@
 namespace Vexalo {
 
 void VibrationSystem::Awake() {
-  if (_instance && _instance.Get() != this) {
-    GetWorld().Destroy(Node());
-    return;
-  }
-  _instance = this;
+  if (!_instance.Claim(*this)) return;
 }
 
-void VibrationSystem::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
-}
+void VibrationSystem::OnDestroy() { _instance.Release(*this); }
 
 bool VibrationSystem::IsVibrationEnabled() const { return Saves::VibrationSetting().Value() == 1; }
 

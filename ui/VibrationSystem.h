@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
 #include "ui/VibrationInfo.h"
 
 #include <vector>
@@ -30,7 +31,7 @@ class VibrationSystem final : public Engine::Component {
 
  private:
   friend struct SoundTypes;  // registers the editor-set fields with the content registry
-  static inline Engine::Ref<VibrationSystem> _instance;
+  static inline Engine::SingleInstance<VibrationSystem> _instance;
   std::vector<VibrationInfo> _vibrations;
 };
 

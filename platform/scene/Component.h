@@ -18,8 +18,18 @@
 // The per-frame hooks (FixedUpdate, Update, LateUpdate) cost nothing for a type that does not
 // override them: the base hook notes that the component has none and the world leaves it out of
 // that pass from then on. An override therefore never calls the base hook (it is empty anyway).
+//
+// Subscriptions: a component keeps the connections of the events it listens to, so none outlives it.
+// - Subscribe (usually from OnEnable) keeps the connection while the component is enabled: the world
+//   drops it right after OnDisable, and at destruction. Made while the component is not enabled, it
+//   lasts until the next OnDisable after it is enabled (or destruction).
+// - SubscribeUntilDestroyed (usually from Awake) keeps it until the component is destroyed: the world
+//   drops it right after OnDestroy (and the component's destructor drops anything left).
+// Either one also takes a connection made elsewhere (KeepWhileEnabled / KeepUntilDestroyed).
 #pragma once
 
+#include "platform/scene/Connection.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 
@@ -59,6 +69,19 @@ class Component : public Object {
   std::size_t RunningRoutineCount() const { return _routines.Count(); }
 
  protected:
+  /// Listens to `event` with this component's `method` until the component is next disabled.
+  template <typename T, typename... Args>
+  void Subscribe(Event<Args...>& event, void (T::*method)(Args...)) {
+    KeepWhileEnabled(event.Add(static_cast<T*>(this), method));
+  }
+  /// Listens to `event` with this component's `method` until the component is destroyed.
+  template <typename T, typename... Args>
+  void SubscribeUntilDestroyed(Event<Args...>& event, void (T::*method)(Args...)) {
+    KeepUntilDestroyed(event.Add(static_cast<T*>(this), method));
+  }
+  void KeepWhileEnabled(Connection connection) { _whileEnabled.push_back(std::move(connection)); }
+  void KeepUntilDestroyed(Connection connection) { _untilDestroyed.push_back(std::move(connection)); }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -94,6 +117,8 @@ class Component : public Object {
   SceneNode* _node = nullptr;
   World* _world = nullptr;  // the node's world, kept here so the frame's hooks reach the clock in one step
   RoutineRunner _routines;
+  Connections _whileEnabled;
+  Connections _untilDestroyed;
 };
 
 }  // namespace Engine

@@ -142,6 +142,12 @@ class RoutineRunner {
   void StopAll();
   /// Routines started and not yet ended.
   std::size_t Count() const { return _cores.size(); }
+  /// True while one of these routines is running its body right now.
+  bool IsResuming() const {
+    for (const auto& core : _cores)
+      if (core->Running) return true;
+    return false;
+  }
 
  private:
   friend class RoutineScheduler;

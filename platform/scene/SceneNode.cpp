@@ -140,9 +140,15 @@ void SceneNode::NotifyParentChanged() {
   auto components = GetComponents<Component>();
   std::vector<Ref<Component>> refs(components.begin(), components.end());
   for (auto& c : refs)
-    if (c) c->OnParentChanged();
-  for (SceneNode* child : Children())
-    if (self) child->NotifyParentChanged();
+    if (c) _world->RunHook(*c, &Component::OnParentChanged);
+  // Children as Refs taken before the hooks run: a hook may free a sibling at once.
+  std::vector<Ref<SceneNode>> children;
+  children.reserve(_children.size());
+  for (auto& child : _children) children.emplace_back(child.get());
+  for (auto& child : children) {
+    if (!self) return;
+    if (child) child->NotifyParentChanged();
+  }
 }
 
 void SceneNode::SetLayoutComponent(Component* component) {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Log.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace Engine {
@@ -114,7 +115,7 @@ void World::RefreshComponent(Component& c) {
   const bool nodeLive = node._inScene && node._activeInHierarchy && !node._finalizing;
   if (nodeLive && !c._awoken) {
     c._awoken = true;
-    c.Awake();
+    RunHook(c, &Component::Awake);
   }
   const bool want =
       c._node->_inScene && c._node->_activeInHierarchy && !c._node->_finalizing && c._enabled && c._awoken;
@@ -126,10 +127,11 @@ void World::RefreshComponent(Component& c) {
       c._startQueued = true;
       _pendingStarts.emplace_back(&c);
     }
-    c.OnEnable();
+    RunHook(c, &Component::OnEnable);
   } else {
     c._routines.StopAll();
-    c.OnDisable();
+    RunHook(c, &Component::OnDisable);
+    c._whileEnabled.clear();
   }
 }
 
@@ -145,7 +147,7 @@ void World::RunPendingStarts() {
       if (!c->_enabledState || c->_started) continue;  // queued again at its next OnEnable
       c->_started = true;
       MarkStructureChanged();
-      c->Start();
+      RunHook(*c, &Component::Start);
     }
   }
 }
@@ -199,10 +201,21 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
 }
 
 void World::ApplicationPause(bool paused) {
-  RunPass(EveryComponent, [paused](Component& c) { c.OnApplicationPause(paused); });
+  // A pass inside a pass would end the outer one's record of what was freed under it.
+  if (_stepping || _inPass) {
+    Log::Error(
+        "ApplicationPause: a pause or resume cannot be sent from inside a frame or another pause; the call is ignored");
+    return;
+  }
+  RunPass(EveryComponent, [this, paused](Component& c) { RunHook(c, &Component::OnApplicationPause, paused); });
 }
 
 void World::Step(double frameSeconds) {
+  if (_stepping) {
+    Log::Error("Step: a frame cannot run inside another frame; the inner call is ignored");
+    return;
+  }
+  _stepping = true;
   if (frameSeconds < 0.0) frameSeconds = 0.0;
   _time.BeginFrame(frameSeconds);
   RunPendingStarts();
@@ -217,17 +230,18 @@ void World::Step(double frameSeconds) {
     }
     _time._inFixedStep = true;
     for (auto& system : _systems) system->PhysicsStep(Time::FixedDeltaTime());
-    RunPass(Component::FixedUpdatePass, [](Component& c) { c.FixedUpdate(); });
+    RunPass(Component::FixedUpdatePass, [this](Component& c) { RunHook(c, &Component::FixedUpdate); });
     _time._inFixedStep = false;
   }
 
   for (auto& system : _systems) system->DispatchInput();
-  RunPass(Component::UpdatePass, [](Component& c) { c.Update(); });
+  RunPass(Component::UpdatePass, [this](Component& c) { RunHook(c, &Component::Update); });
   _routines.ResumeWaiting();
-  RunPass(Component::LateUpdatePass, [](Component& c) { c.LateUpdate(); });
+  RunPass(Component::LateUpdatePass, [this](Component& c) { RunHook(c, &Component::LateUpdate); });
   FlushDestroyed();
   for (auto& system : _systems) system->Render();
   _routines.ResumeEndOfFrame();
+  _stepping = false;
 }
 
 // ---- Destruction -------------------------------------------------------------------------------------
@@ -270,19 +284,47 @@ void World::FlushDestroyed() {
 
 void World::DestroyImmediate(Object& object) {
   if (&object == _root.get()) return;
+  if (const Component* busy = BusyComponentIn(object)) {
+    Log::Error(
+        "DestroyImmediate: \"{}\" is running one of its hooks or routines and cannot be freed from inside "
+        "it; use Destroy to free it at the end of the frame",
+        busy->_node != nullptr ? busy->_node->Path() : "");
+    return;
+  }
   if (auto* node = dynamic_cast<SceneNode*>(&object))
     DestroyNodeNow(*node);
   else if (auto* c = dynamic_cast<Component*>(&object))
     DestroyComponentNow(*c);
 }
 
+const Component* World::BusyComponentIn(Object& object) const {
+  const auto busy = [this](const Component& c) {
+    return std::find(_runningHooks.begin(), _runningHooks.end(), &c) != _runningHooks.end() || c._routines.IsResuming();
+  };
+  if (auto* c = dynamic_cast<Component*>(&object)) return busy(*c) ? c : nullptr;
+  auto* node = dynamic_cast<SceneNode*>(&object);
+  if (node == nullptr) return nullptr;
+  std::vector<const SceneNode*> stack{node};
+  while (!stack.empty()) {
+    const SceneNode* n = stack.back();
+    stack.pop_back();
+    for (auto& c : n->_components)
+      if (busy(*c)) return c.get();
+    for (auto& child : n->_children) stack.push_back(child.get());
+  }
+  return nullptr;
+}
+
 void World::FinalizeComponent(Component& c) {
   if (c._enabledState) {
     c._enabledState = false;
     c._routines.StopAll();
-    c.OnDisable();
+    RunHook(c, &Component::OnDisable);
   }
-  if (c._awoken) c.OnDestroy();
+  c._whileEnabled.clear();
+  if (c._awoken) RunHook(c, &Component::OnDestroy);
+  c._whileEnabled.clear();  // subscriptions an OnDestroy made
+  c._untilDestroyed.clear();
   c._routines.StopAll();  // routines an OnDisable/OnDestroy started
 }
 
@@ -302,9 +344,13 @@ void World::DestroyNodeNow(SceneNode& node) {
     n->_finalizing = true;
     for (auto& child : n->_children) stack.push_back(child.get());
   }
-  // Children first, then the node's own components.
-  for (SceneNode* child : node.Children()) {
-    if (Ref<SceneNode> alive(child); alive) DestroyNodeNow(*child);
+  // Children first, then the node's own components. The children are held as Refs taken before any
+  // hook runs: an OnDestroy may free a later sibling at once, which is then skipped.
+  std::vector<Ref<SceneNode>> children;
+  children.reserve(node._children.size());
+  for (auto& child : node._children) children.emplace_back(child.get());
+  for (auto& child : children) {
+    if (child) DestroyNodeNow(*child);
     if (!self) return;
   }
   std::vector<Ref<Component>> components;

@@ -84,15 +84,18 @@ class World {
   /// Marks a node (with its subtree) or a component for destruction at the end of this frame. It
   /// keeps working until then; then it is disabled, destroyed (children first) and freed.
   void Destroy(Object& object);
-  /// Destroys at once (for tests and teardown). Do not call it on a component from inside that
-  /// component's own hooks or routines.
+  /// Destroys at once (for tests and teardown). Refused, with an error line, when the object is (or
+  /// contains) a component whose hook or routine is running right now: freeing it would pull the
+  /// code that is running out from under itself. Use Destroy there.
   void DestroyImmediate(Object& object);
 
   // ---- Frame ----
-  /// Runs one frame that lasted `frameSeconds` of real time.
+  /// Runs one frame that lasted `frameSeconds` of real time. Not re-entrant: a Step called from
+  /// inside a frame (a hook, a routine, a system) is refused with an error line.
   void Step(double frameSeconds);
   /// Tells every enabled, started component, in hierarchy order, that the application was paused
-  /// (true) or resumed, through its OnApplicationPause. The window calls it between frames.
+  /// (true) or resumed, through its OnApplicationPause. The window calls it between frames; called
+  /// from inside a frame or another pause it is refused with an error line.
   void ApplicationPause(bool paused);
 
   // ---- Caches of the tree ----
@@ -152,6 +155,16 @@ class World {
   void DestroyComponentNow(Component& component);
   void FinalizeComponent(Component& component);
   void MarkFreed(const SceneNode& node);
+  // Runs one hook of `c`, noting it as running so that an immediate destroy of it is refused. Popping
+  // does not touch `c`, which DestroyImmediate refuses to free meanwhile.
+  template <typename... A>
+  void RunHook(Component& c, void (Component::*hook)(A...), A... args) {
+    _runningHooks.push_back(&c);
+    (c.*hook)(args...);
+    _runningHooks.pop_back();
+  }
+  // The component (or subtree) whose hook or routine is running right now, or null.
+  const Component* BusyComponentIn(Object& object) const;
 
   Time _time;
   Random _random;
@@ -172,6 +185,8 @@ class World {
   std::uint64_t _structureVersion = 0;
   std::unordered_set<const Component*> _freedDuringPass;
   bool _inPass = false;
+  bool _stepping = false;
+  std::vector<const Component*> _runningHooks;  // innermost last
   double _fixedAccumulator = 0.0;
   bool _developmentBuild = false;
 };

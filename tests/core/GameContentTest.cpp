@@ -129,7 +129,8 @@ TEST(GameContent, ALevelWhoseTemplateFailsToLoadIsReportedAndPlaysAsALevelWithou
   world.Attach(std::move(scene.Value));
   world.Frames(1);
   int starts = 0;
-  GameEvents::Instance()->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; });
+  Engine::Connections kept;
+  kept.push_back(GameEvents::Instance()->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; }));
   Engine::LogCapture log;
   GameEvents::Instance()->OnPlayLevel.Raise();
   EXPECT_EQ(starts, 0);

@@ -36,9 +36,10 @@ TEST(SessionFlow, AWonLevelIsCountedOnceBeforeTheWinPanelOpens) {
   GameTestScene game;
   game.Hub->OnPlayLevel.Raise();
   int levelWhenWinPanelOpened = -1;
-  game.Stack->OnPanelChanged.Add([&](int id) {
+  Engine::Connections kept;
+  kept.push_back(game.Stack->OnPanelChanged.Add([&](int id) {
     if (id == static_cast<int>(PanelId::LevelWin)) levelWhenWinPanelOpened = Saves::LevelComplete().Value();
-  });
+  }));
   game.Hub->OnLevelWin.Raise();
   EXPECT_EQ(Saves::LevelComplete().Value(), 1);
   EXPECT_EQ(levelWhenWinPanelOpened, 1);
@@ -51,7 +52,8 @@ TEST(SessionFlow, ASkippedLevelIsCountedAndTheNextLoadsAtOnceWithoutTheWinPanel)
   game.Hub->OnPlayLevel.Raise();
   game.Manager->CurrentLevelInfo()->SkipLevel = true;
   std::vector<int> opened;
-  game.Stack->OnPanelChanged.Add([&](int id) { opened.push_back(id); });
+  Engine::Connections kept;
+  kept.push_back(game.Stack->OnPanelChanged.Add([&](int id) { opened.push_back(id); }));
   game.Hub->OnLevelWin.Raise();
   EXPECT_EQ(Saves::LevelComplete().Value(), 1);
   EXPECT_THAT(opened, ::testing::ElementsAre(static_cast<int>(PanelId::GameScreen)));
@@ -75,7 +77,8 @@ TEST(SessionFlow, MainMenuOpensBeforeTheLevelIsDestroyed) {
   GameTestScene game;
   game.Hub->OnPlayLevel.Raise();
   PanelId panelWhenDestroyed = PanelId::Loading;
-  game.Hub->OnDestroyLevel.Add([&] { panelWhenDestroyed = game.Stack->CurrentPanelId(); });
+  Engine::Connections kept;
+  kept.push_back(game.Hub->OnDestroyLevel.Add([&] { panelWhenDestroyed = game.Stack->CurrentPanelId(); }));
   game.Hub->OnMainMenu.Raise();
   EXPECT_EQ(panelWhenDestroyed, PanelId::MainMenu);
   EXPECT_EQ(game.LiveLevelInstances(), 0);
@@ -88,7 +91,8 @@ TEST(SessionFlow, AnExhaustedOrNegativeNumberShowsTheNoMoreLevelsPanel) {
     GameTestScene game;
     Saves::LevelComplete().SetValue(stored);
     int starts = 0;
-    game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; });
+    Engine::Connections kept;
+    kept.push_back(game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; }));
     game.Hub->OnPlayLevel.Raise();
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(game.ActivePanels(PanelId::NoMoreLevels), 1);
@@ -115,7 +119,8 @@ TEST(SessionFlow, ALevelWithoutATemplateLogsAndRaisesNothing) {
   game.Manager->SetLevels({std::make_shared<Level>("forest_01", nullptr, Engine::LocalizedText{"q"})});
   Engine::LogCapture log;
   int starts = 0;
-  game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; });
+  Engine::Connections kept;
+  kept.push_back(game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { ++starts; }));
   game.Hub->OnPlayLevel.Raise();
   EXPECT_THAT(log.Errors(), ::testing::ElementsAre("forest_01 missing level prefab"));
   EXPECT_EQ(starts, 0);

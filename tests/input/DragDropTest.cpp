@@ -41,18 +41,18 @@ json ObjectFields(const std::string& name, json targets, float dropRange = 0) {
 }
 
 void ListenObject(Journal& journal, DragDropObject& object) {
-  object.DroppedOnTarget.Add([&journal](DragDropObject& o, DragDropTarget& t) {
+  journal.Kept.push_back(object.DroppedOnTarget.Add([&journal](DragDropObject& o, DragDropTarget& t) {
     journal.Lines.push_back("dropped " + o.Node().Name() + " on " + t.Node().Name());
-  });
-  object.MissedDrop.Add([&journal](DragDropObject& o, const Engine::PointerEvent&) {
+  }));
+  journal.Kept.push_back(object.MissedDrop.Add([&journal](DragDropObject& o, const Engine::PointerEvent&) {
     journal.Lines.push_back("missed " + o.Node().Name());
-  });
+  }));
 }
 
 void ListenTarget(Journal& journal, DragDropTarget& target) {
-  target.ObjectDropped.Add([&journal](DragDropObject& o, DragDropTarget& t) {
+  journal.Kept.push_back(target.ObjectDropped.Add([&journal](DragDropObject& o, DragDropTarget& t) {
     journal.Lines.push_back(t.Node().Name() + " took " + o.Node().Name());
-  });
+  }));
 }
 
 TEST(DragDropObject, AMissReturnsToTheStartUnlessAutoReturnIsOff) {

@@ -23,7 +23,7 @@ struct GlideLevel {
                                                    {"_setLastSiblingOnDrag", true},
                                                    {"_disableAutoReturn", true}});
     level.Add<Vexalo::GlideHomeOnMiss>(*Picture, {{"_duration", duration}});
-    Object->MissedDrop.Add([this](DragDropObject&, const Engine::PointerEvent&) { ++Misses; });
+    countMisses = Object->MissedDrop.Add([this](DragDropObject&, const Engine::PointerEvent&) { ++Misses; });
     level.Play();
   }
   // Drags the picture from (0, 0) to `to` and lets go.
@@ -34,6 +34,7 @@ struct GlideLevel {
   Engine::SceneNode* Picture = nullptr;
   DragDropObject* Object = nullptr;
   int Misses = 0;
+  Engine::Connection countMisses;
 };
 
 TEST(GlideHomeOnMiss, AMissSlidesHomeEasedAndEndsExactlyThereWithItsPlaceAmongSiblings) {

@@ -74,7 +74,8 @@ TEST_F(HoverTest, FiresOnlyOnceTheDurationHasFullyPassedAndRestartsOnReEntry) {
   const double reentered = level.World.GetTime().GameTime();
   EXPECT_GT(reentered - entered, 0.25);
   double firedAt = -1;
-  hover->OnHover.Add([&] { firedAt = level.World.GetTime().GameTime(); });
+  Engine::Connections kept;
+  kept.push_back(hover->OnHover.Add([&] { firedAt = level.World.GetTime().GameTime(); }));
   level.World.Frames(29);  // not yet: the full duration is needed again after re-entry
   EXPECT_EQ(journal.Count("Hover"), 0);
   level.World.Frames(2);

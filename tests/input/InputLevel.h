@@ -94,10 +94,11 @@ class Journal {
  public:
   template <typename... Args>
   void Listen(Engine::Event<Args...>& event, std::string label) {
-    event.Add([this, label](Args...) { Lines.push_back(label); });
+    Kept.push_back(event.Add([this, label](Args...) { Lines.push_back(label); }));
   }
   int Count(const std::string& label) const;
   std::vector<std::string> Lines;
+  Engine::Connections Kept;  // dropped with the journal
 };
 
 }  // namespace InputTesting

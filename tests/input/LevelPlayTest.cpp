@@ -30,10 +30,7 @@ class WrongPlaceReporter : public Engine::Component {
 
  protected:
   void OnEnable() override {
-    if (_target) _target->ObjectDropped.Add(this, &WrongPlaceReporter::Dropped);
-  }
-  void OnDisable() override {
-    if (_target) _target->ObjectDropped.Remove(this, &WrongPlaceReporter::Dropped);
+    if (_target) Subscribe(_target->ObjectDropped, &WrongPlaceReporter::Dropped);
   }
 
  private:
@@ -92,8 +89,9 @@ TEST(LevelPlay, WrongDropShowsTheMarkerAndReturnsThePictureRightDropIsReported) 
   auto& picture = *apple.GetComponent<DragDropObject>();
   auto& marker = *level.Find("Canvas/Marker")->GetComponent<Vexalo::UserMistakeMarker>();
   std::vector<std::string> reported;
-  picture.DroppedOnTarget.Add(
-      [&](DragDropObject&, DragDropTarget& target) { reported.push_back(target.Node().Name()); });
+  Engine::Connections kept;
+  kept.push_back(picture.DroppedOnTarget.Add(
+      [&](DragDropObject&, DragDropTarget& target) { reported.push_back(target.Node().Name()); }));
   const Vector2 start{0, -400};
 
   // The wrong place: the marker shows on it, the picture waits there until the marker fades.

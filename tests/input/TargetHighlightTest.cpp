@@ -87,7 +87,7 @@ TEST(TargetHighlight, AHoldFillsItsBarOverTheHoverTimeAndEmptiesWhenThePictureLe
                                              {"_progressFill", "Canvas/Full/Flower/Bar/Fill"}});
   level.Play();
   int hovers = 0;
-  bee.OnHover.Add([&] { ++hovers; });
+  const Engine::Connection countHovers = bee.OnHover.Add([&] { ++hovers; });
   Engine::Input& input = level.Driver.GetInput();
   auto moveTo = [&](Vector2 to) {
     input.MoveTouch(0, ScreenAt(to + Vector2{20, 0}));

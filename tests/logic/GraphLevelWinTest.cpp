@@ -47,7 +47,8 @@ TEST(GraphLevel, ContentLevelIsWonByADragOntoTheTargetAndRaisesOnLevelWinOnce) {
 
   auto& hub = world.CreateNode("Hub").AddComponent<Vexalo::GameEvents>();
   int wins = 0;
-  hub.OnLevelWin.Add([&] { ++wins; });
+  Engine::Connections kept;
+  kept.push_back(hub.OnLevelWin.Add([&] { ++wins; }));
 
   auto loaded = library.LoadScene("levels/apple.json", world);
   ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front().ToString();

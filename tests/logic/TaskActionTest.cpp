@@ -185,7 +185,8 @@ TEST_F(Actions, LevelCompleteAndGameWinEventRaiseOnLevelWinOnceEach) {
   auto& hubNode = World.CreateNode("Hub");
   auto& hub = hubNode.AddComponent<Vexalo::GameEvents>();
   int wins = 0;
-  hub.OnLevelWin.Add([&] { ++wins; });
+  Engine::Connections kept;
+  kept.push_back(hub.OnLevelWin.Add([&] { ++wins; }));
   Play(RunActions({{{"type", "LevelComplete"}}}), json::array());
   World.Frames(5);
   EXPECT_EQ(wins, 1);

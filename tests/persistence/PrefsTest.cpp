@@ -60,9 +60,10 @@ TEST_F(PrefsTest, SettingAnEqualValueWritesNothingAndCallsNoListener) {
   PrefsFloat volume(Store(), "Volume");
   PrefsString location(Store(), "Location");
   std::vector<std::string> calls;
-  coins.OnChanged.Add([&](std::int32_t value) { calls.push_back("coins " + std::to_string(value)); });
-  volume.OnChanged.Add([&](float value) { calls.push_back("volume " + std::to_string(value)); });
-  location.OnChanged.Add([&](const std::string& value) { calls.push_back("location " + value); });
+  Engine::Connections kept;
+  kept.push_back(coins.OnChanged.Add([&](std::int32_t value) { calls.push_back("coins " + std::to_string(value)); }));
+  kept.push_back(volume.OnChanged.Add([&](float value) { calls.push_back("volume " + std::to_string(value)); }));
+  kept.push_back(location.OnChanged.Add([&](const std::string& value) { calls.push_back("location " + value); }));
   coins.SetValue(40);
   volume.SetValue(0.5f);
   location.SetValue("forest");
@@ -87,7 +88,8 @@ TEST_F(PrefsTest, SettingAnEqualValueWritesNothingAndCallsNoListener) {
 TEST_F(PrefsTest, ListenersRunAfterTheValueIsOnDisk) {
   PrefsInt hammer(Store(), "Hammer");
   std::optional<PreferenceStore::Entry> seen;
-  hammer.OnChanged.Add([&](std::int32_t) { seen = OnDisk().at("Hammer"); });
+  Engine::Connections kept;
+  kept.push_back(hammer.OnChanged.Add([&](std::int32_t) { seen = OnDisk().at("Hammer"); }));
   hammer.SetValue(12);
   EXPECT_EQ(seen, PreferenceStore::Entry(12));
   EXPECT_EQ(hammer.Value(), 12);
@@ -97,7 +99,8 @@ TEST_F(PrefsTest, AddGoesThroughTheSetter) {
   PrefsInt coins(Store(), "SoftCurrency");
   coins.SetValue(3);
   int calls = 0;
-  coins.OnChanged.Add([&](std::int32_t) { ++calls; });
+  Engine::Connections kept;
+  kept.push_back(coins.OnChanged.Add([&](std::int32_t) { ++calls; }));
   Written();
   coins.Add(0);
   EXPECT_EQ(calls, 0);
@@ -167,7 +170,8 @@ TEST_F(PrefsTest, PrefsDoubleReadsItsTextAndWritesOnEverySet) {
 
   PrefsDouble value(Store(), "Value");
   std::vector<double> calls;
-  value.OnChanged.Add([&](double v) { calls.push_back(v); });
+  Engine::Connections kept;
+  kept.push_back(value.OnChanged.Add([&](double v) { calls.push_back(v); }));
   value.SetValue(1e300);
   value.SetValue(1e300);
   EXPECT_THAT(calls, ElementsAre(1e300, 1e300));
@@ -190,7 +194,8 @@ TEST_F(PrefsTest, PrefsIntArrayReadsBackWhatWasSet) {
   EXPECT_THAT(list.Value(), IsEmpty());
   EXPECT_FALSE(Store().HasKey("List"));
   std::vector<std::vector<std::int32_t>> calls;
-  list.OnChanged.Add([&](const std::vector<std::int32_t>& value) { calls.push_back(value); });
+  Engine::Connections kept;
+  kept.push_back(list.OnChanged.Add([&](const std::vector<std::int32_t>& value) { calls.push_back(value); }));
   list.SetValue({3, 1, 2});
   EXPECT_EQ(OnDisk().at("List"), PreferenceStore::Entry(std::string(R"({"Array":[3,1,2]})")));
   Restart();

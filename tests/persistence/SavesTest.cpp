@@ -1,10 +1,13 @@
 // The Saves registry: its keys and defaults, the wrappers made once, and first-start detection that
 // holds across runs of the game.
+#include "core/CoinsCounter.h"
 #include "persistence/Persistence.h"
 #include "persistence/Saves.h"
 #include "persistence/Serializer.h"
+#include "platform/scene/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,7 +85,8 @@ TEST(Saves, EveryPartOfTheGameGetsTheSameWrappers) {
   Persistence persistence(folder.Path());
   PrefsInt& coins = Saves::SoftCurrency();
   int calls = 0;
-  coins.OnChanged.Add([&](std::int32_t) { ++calls; });
+  Engine::Connections kept;
+  kept.push_back(coins.OnChanged.Add([&](std::int32_t) { ++calls; }));
   Saves::SoftCurrency().Add(5);
   EXPECT_EQ(&Saves::SoftCurrency(), &coins);
   EXPECT_EQ(calls, 1);
@@ -133,4 +137,42 @@ TEST(Saves, UsingTheRegistriesBeforeStartUpAttachesThemIsAnError) {
   EXPECT_THROW(Saves::SoftCurrency(), std::logic_error);
   EXPECT_THROW(Saves::IsFirstApplicationStart(), std::logic_error);
   EXPECT_THROW(Vexalo::Serializer::IsFileExist("forest"), std::logic_error);
+}
+
+namespace {
+// Counts the coin balance's changes while enabled.
+class CoinWatcher : public Engine::Component {
+ public:
+  int Changes = 0;
+
+ protected:
+  void OnEnable() override { Subscribe(Saves::SoftCurrency().OnChanged, &CoinWatcher::Changed); }
+
+ private:
+  void Changed(std::int32_t) { ++Changes; }
+};
+}  // namespace
+
+// Components that listen to the saved values may go before or after the binding that owns them:
+// neither order touches a freed value or asks the registry for a value after it is detached.
+TEST(Saves, ListenersAndTheBindingMayGoInEitherOrder) {
+  for (const bool bindingFirst : {true, false}) {
+    SCOPED_TRACE(bindingFirst ? "the binding goes first" : "the world goes first");
+    TempFolder folder;
+    auto persistence = std::make_unique<Persistence>(folder.Path());
+    auto world = std::make_unique<Engine::Testing::TestWorld>();
+    Engine::SceneNode& node = world->CreateNode("Coins");
+    node.AddComponent<Vexalo::CoinsCounter>();
+    auto& watcher = node.AddComponent<CoinWatcher>();
+    Saves::SoftCurrency().Add(3);
+    EXPECT_EQ(watcher.Changes, 1);
+    Engine::LogCapture log;
+    if (bindingFirst) {
+      persistence.reset();
+      node.SetActive(false);  // disabling lets go of subscriptions to values that are gone
+    }
+    world.reset();
+    persistence.reset();
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+  }
 }

@@ -30,7 +30,8 @@ TEST(AdvertisingAdapter, InterstitialsWaitForTheLevelThreshold) {
     Saves::LevelComplete().SetValue(c.Completed);
     game.PassInterstitialGap();
     int opened = 0;
-    game.Ads->InterstitialAdOpened.Add([&] { ++opened; });
+    Engine::Connections kept;
+    kept.push_back(game.Ads->InterstitialAdOpened.Add([&] { ++opened; }));
     game.Adapter().ShowInterstitial(AdPlacement::PlayLevel);
     EXPECT_EQ(game.Analytics().Placement(), c.Shown ? AdPlacement::PlayLevel : AdPlacement::Unknown)
         << "below the threshold the placement is left as it was";
@@ -53,8 +54,9 @@ TEST(AdvertisingAdapter, ForcedModeGrantsRewardsAtOnceOnlyInADevelopmentBuild) {
     game.PassInterstitialGap();
     int granted = 0;
     int opened = 0;
-    game.Ads->OnRewardedAdOpened.Add([&] { ++opened; });
-    game.Ads->InterstitialAdOpened.Add([&] { ++opened; });
+    Engine::Connections kept;
+    kept.push_back(game.Ads->OnRewardedAdOpened.Add([&] { ++opened; }));
+    kept.push_back(game.Ads->InterstitialAdOpened.Add([&] { ++opened; }));
     Engine::LogCapture log;
     game.Adapter().ShowRewardedVideo([&] { ++granted; }, AdPlacement::Tips);
     EXPECT_EQ(granted, c.Forced ? 1 : 0) << "forced: at once";
@@ -133,9 +135,11 @@ TEST(AdvertisingAdapter, PlayingALevelAsksForTheInterstitialAfterTheLoadAndResta
   Saves::LevelComplete().SetValue(1);
   game.PassInterstitialGap();
   int opened = 0;
-  game.Ads->InterstitialAdOpened.Add([&] { ++opened; });
+  Engine::Connections kept;
+  kept.push_back(game.Ads->InterstitialAdOpened.Add([&] { ++opened; }));
   std::vector<AdPlacement> placementAtLevelStart;
-  game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { placementAtLevelStart.push_back(game.Analytics().Placement()); });
+  kept.push_back(
+      game.Hub->OnLevelStart.Add([&](LevelInfoPtr) { placementAtLevelStart.push_back(game.Analytics().Placement()); }));
   game.Hub->OnRestartLevel.Raise();
   game.Settle();
   EXPECT_EQ(opened, 0);

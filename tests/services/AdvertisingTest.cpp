@@ -28,13 +28,13 @@ Engine::AdNotice Notice(Engine::AdNotice::Kind kind, bool available = false) {
 struct EventLog {
   explicit EventLog(AdTestGame& game) : _game(&game) {
     Advertising& ads = *game.Ads;
-    ads.RewardedVideoAdReward.Add([this] { Note("reward"); });
-    ads.OnRewardedAdOpened.Add([this] { Note("rewarded-opened"); });
-    ads.OnRewardedAdClosed.Add([this] { Note("rewarded-closed"); });
-    ads.InterstitialAdOpened.Add([this] { Note("interstitial-opened"); });
-    ads.InterstitialAdClosed.Add([this] { Note("interstitial-closed"); });
-    ads.RewardedVideoAvailabilityChanged.Add([this](bool a) { Note(a ? "available" : "unavailable"); });
-    ads.BannerPresented.Add([this] { Note("banner"); });
+    kept.push_back(ads.RewardedVideoAdReward.Add([this] { Note("reward"); }));
+    kept.push_back(ads.OnRewardedAdOpened.Add([this] { Note("rewarded-opened"); }));
+    kept.push_back(ads.OnRewardedAdClosed.Add([this] { Note("rewarded-closed"); }));
+    kept.push_back(ads.InterstitialAdOpened.Add([this] { Note("interstitial-opened"); }));
+    kept.push_back(ads.InterstitialAdClosed.Add([this] { Note("interstitial-closed"); }));
+    kept.push_back(ads.RewardedVideoAvailabilityChanged.Add([this](bool a) { Note(a ? "available" : "unavailable"); }));
+    kept.push_back(ads.BannerPresented.Add([this] { Note("banner"); }));
   }
   std::function<void()> Callback() {
     return [this] { Note("callback"); };
@@ -44,6 +44,7 @@ struct EventLog {
   }
   std::vector<std::string> Take() { return std::exchange(Lines, {}); }
   std::vector<std::string> Lines;
+  Engine::Connections kept;  // the log's subscriptions, dropped with it
 
  private:
   AdTestGame* _game;

@@ -201,7 +201,8 @@ TEST(Analytics, RemoteConfigurationIsReadAtInitialisationAndAnnouncedOnceReadabl
     GameAnalyticsService gameAnalytics(FixedTimeJournal(folder.Path()),
                                        c.File ? std::optional<std::filesystem::path>(file) : std::nullopt);
     int announced = 0;
-    gameAnalytics.OnRemoteConfigsUpdated.Add([&] { ++announced; });
+    Engine::Connections kept;
+    kept.push_back(gameAnalytics.OnRemoteConfigsUpdated.Add([&] { ++announced; }));
     LogCapture log;
     gameAnalytics.Initialize();
     gameAnalytics.Initialize();
@@ -219,7 +220,8 @@ TEST(Analytics, AMissingRemoteConfigurationFileIsReportedWithItsName) {
   TempFolder folder;
   GameAnalyticsService gameAnalytics(FixedTimeJournal(folder.Path()), folder.Path() / "absent.json");
   int announced = 0;
-  gameAnalytics.OnRemoteConfigsUpdated.Add([&] { ++announced; });
+  Engine::Connections kept;
+  kept.push_back(gameAnalytics.OnRemoteConfigsUpdated.Add([&] { ++announced; }));
   LogCapture log;
   gameAnalytics.Initialize();
   ASSERT_EQ(log.Errors().size(), 1u);

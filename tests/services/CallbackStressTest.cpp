@@ -16,10 +16,11 @@ TEST(AdvertisingStress, ThousandsOfReportsFromTheServiceThreadAreHandledInOrderO
   AdTestGame game;
   std::vector<bool> handled;
   std::vector<std::int64_t> frames;
-  game.Ads->RewardedVideoAvailabilityChanged.Add([&](bool available) {
+  Engine::Connections kept;
+  kept.push_back(game.Ads->RewardedVideoAvailabilityChanged.Add([&](bool available) {
     handled.push_back(available);
     frames.push_back(game.World.GetTime().FrameCount());
-  });
+  }));
 
   std::atomic<bool> go{false};
   std::thread producer([&] {

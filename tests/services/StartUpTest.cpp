@@ -72,8 +72,8 @@ class StartUpGame {
     Engine::DeviceInfo::Of(World).SetApiLevel(options.ApiLevel);
 
     Hub = &World.CreateNode("Hub").AddComponent<GameEvents>();
-    Hub->OnPlayLevel.Add([this] { ++PlayLevelRaised; });
-    Hub->OnMainMenu.Add([this] { ++MainMenuRaised; });
+    kept.push_back(Hub->OnPlayLevel.Add([this] { ++PlayLevelRaised; }));
+    kept.push_back(Hub->OnMainMenu.Add([this] { ++MainMenuRaised; }));
     auto ads = World.CreateDetached("Advertising");
     ads->AddComponent<Modules::Advertising::Advertising>().SetAppKeys("test-app-key");
     World.Attach(std::move(ads));
@@ -121,6 +121,7 @@ class StartUpGame {
   std::shared_ptr<GameSettings> Settings = std::make_shared<GameSettings>();
   int PlayLevelRaised = 0;
   int MainMenuRaised = 0;
+  Engine::Connections kept;
 };
 
 TEST(StartUp, TheFirstLaunchStoresTheVibrationDefaultByApiLevelAndTheStartingCoinsAndPlaysTheFirstLevel) {

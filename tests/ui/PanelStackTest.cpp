@@ -80,7 +80,8 @@ TEST(PanelStack, OpensTheInitialPanelOnCreation) {
 TEST(PanelStack, OpeningHidesTheTopAndOpeningAPanelBelowUnwindsToIt) {
   Game game;
   std::vector<int> changes;
-  game.Stack->OnPanelChanged.Add([&](int id) { changes.push_back(id); });
+  Engine::Connections kept;
+  kept.push_back(game.Stack->OnPanelChanged.Add([&](int id) { changes.push_back(id); }));
   game.Stack->Open(PanelId::GameScreen);
   EXPECT_FALSE(game.MainMenu->ActiveSelf());
   EXPECT_TRUE(game.GameScreen->ActiveSelf());
@@ -143,7 +144,8 @@ TEST(PanelStack, HidingADestroyablePanelTearsItDown) {
 TEST(PanelStack, OpeningAnUnknownIdHidesTheCurrentPanelAndShowsNothing) {
   Game game;
   std::vector<int> changes;
-  game.Stack->OnPanelChanged.Add([&](int id) { changes.push_back(id); });
+  Engine::Connections kept;
+  kept.push_back(game.Stack->OnPanelChanged.Add([&](int id) { changes.push_back(id); }));
   game.Stack->Open(PanelId::RateUs);
   EXPECT_FALSE(game.MainMenu->ActiveSelf());
   EXPECT_EQ(game.Stack->StackDepth(), 1u);
@@ -154,7 +156,8 @@ TEST(PanelStack, SinglePanelsGoOnTopWithoutTouchingTheStack) {
   Game game;
   game.Stack->Open(PanelId::GameScreen);
   std::vector<int> changes;
-  game.Stack->OnPanelChanged.Add([&](int id) { changes.push_back(id); });
+  Engine::Connections kept;
+  kept.push_back(game.Stack->OnPanelChanged.Add([&](int id) { changes.push_back(id); }));
   const DataProvider data = DataProvider::Of(3);
   game.Stack->CreateSinglePanel(PanelId::Tips, &data);
   game.Stack->CreateSinglePanel(PanelId::Tips, nullptr);

@@ -325,7 +325,8 @@ TEST_F(EventSystemTest, ButtonsAreClickedThroughTheEventSystem) {
   SceneNode& node = Box("Button", 0, 0);
   int clicks = 0;
   Button& button = node.AddComponent<Button>();
-  button.OnClick.Add([&] { ++clicks; });
+  Engine::Connections kept;
+  kept.push_back(button.OnClick.Add([&] { ++clicks; }));
   driver.TapNode(node);
   EXPECT_EQ(clicks, 1);
   button.SetInteractable(false);

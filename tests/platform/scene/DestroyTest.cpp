@@ -87,10 +87,11 @@ TEST(Destroy, EventsSkipReceiversThatHaveBeenFreed) {
   SceneNode& a = world.CreateNode("A");
   auto& first = a.AddComponent<Listener>();
   auto& second = world.CreateNode("B").AddComponent<Listener>();
-  event.Add(&first, &Listener::Handle);
-  event.Add(&second, &Listener::Handle);
+  Connections kept;
+  kept.push_back(event.Add(&first, &Listener::Handle));
+  kept.push_back(event.Add(&second, &Listener::Handle));
   int lambdaCalls = 0;
-  event.Add(first, [&](int) { ++lambdaCalls; });
+  kept.push_back(event.Add(first, [&](int) { ++lambdaCalls; }));
 
   world.Destroy(a);
   event.Raise(1);
@@ -169,4 +170,62 @@ TEST(Destroy, TheNodesRectangleCannotBeDestroyedAlone) {
   world.Frames(1);
   EXPECT_EQ(node.LayoutComponent(), &layout);
   EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+namespace {
+// Frees another node at once from one of its hooks.
+class ImmediateKiller : public Component {
+ public:
+  Ref<SceneNode> Victim;
+  bool OnParentChange = false;  // kill from OnParentChanged instead of OnDestroy
+
+ protected:
+  void OnDestroy() override {
+    if (!OnParentChange) Kill();
+  }
+  void OnParentChanged() override {
+    if (OnParentChange) Kill();
+  }
+
+ private:
+  void Kill() {
+    if (Victim) GetWorld().DestroyImmediate(*Victim);
+  }
+};
+}  // namespace
+
+// A hook run for one child frees a later sibling at once: the walk over the children must skip it
+// rather than touch the freed node (ASan reports a use after free otherwise).
+TEST(Destroy, ASiblingFreedFromAnEarlierSiblingsHookIsSkipped) {
+  struct Case {
+    const char* Name;
+    bool FromParentChanged;
+  };
+  for (const Case& c : {Case{"from OnDestroy while the parent is destroyed", false},
+                        Case{"from OnParentChanged while the parent moves", true}}) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::string> journal;
+    TestWorld world;
+    SceneNode& parent = world.CreateNode("P");
+    SceneNode& first = parent.CreateChild("A");
+    SceneNode& second = parent.CreateChild("B");
+    second.AddComponent<Recorder>(journal, "b");
+    auto& killer = first.AddComponent<ImmediateKiller>();
+    killer.Victim = &second;
+    killer.OnParentChange = c.FromParentChanged;
+    Ref<SceneNode> parentRef(parent), secondRef(second);
+    journal.clear();
+
+    if (c.FromParentChanged)
+      parent.SetParent(&world.CreateNode("Elsewhere"));
+    else
+      world.DestroyImmediate(parent);
+
+    EXPECT_FALSE(secondRef);
+    EXPECT_THAT(journal, ElementsAre("b.OnDisable", "b.OnDestroy")) << "the freed sibling is finalized once";
+    EXPECT_EQ(static_cast<bool>(parentRef), c.FromParentChanged);
+    if (c.FromParentChanged) {
+      EXPECT_EQ(parent.ChildCount(), 1u);
+    }
+  }
 }

@@ -19,7 +19,8 @@ TEST(Localization, TranslatesInTheCurrentLanguageAndFallsBackToTheKeyLoggingOnce
                                     "es.json", error));
   EXPECT_THAT(localization.Languages(), ::testing::ElementsAre("English", "Spanish"));
   int changes = 0;
-  localization.OnLanguageChanged.Add([&] { ++changes; });
+  Engine::Connections kept;
+  kept.push_back(localization.OnLanguageChanged.Add([&] { ++changes; }));
   EXPECT_TRUE(localization.SetCurrentLanguage("Spanish"));
   EXPECT_EQ(localization.Translate("q1"), "¿Qué vaso esconde la bola?");
   EXPECT_FALSE(localization.SetCurrentLanguage("Klingon"));

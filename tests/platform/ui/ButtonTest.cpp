@@ -18,7 +18,7 @@ class ButtonFixture : public ::testing::Test {
         row(world.CreateNode("Row", &panel)),
         node(world.CreateNode("Build", &row)),
         button(node.AddComponent<Button>()) {
-    button.OnClick.Add([this] { ++clicks; });
+    kept.push_back(button.OnClick.Add([this] { ++clicks; }));
   }
   TestWorld world;
   SceneNode& panel;
@@ -26,14 +26,15 @@ class ButtonFixture : public ::testing::Test {
   SceneNode& node;
   Button& button;
   int clicks = 0;
+  Connections kept;
 };
 
 }  // namespace
 
 TEST_F(ButtonFixture, ClickRaisesOnClickInSubscriptionOrder) {
   std::vector<int> order;
-  button.OnClick.Add([&] { order.push_back(1); });
-  button.OnClick.Add([&] { order.push_back(2); });
+  kept.push_back(button.OnClick.Add([&] { order.push_back(1); }));
+  kept.push_back(button.OnClick.Add([&] { order.push_back(2); }));
   EXPECT_TRUE(button.Click());
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
@@ -92,7 +93,7 @@ TEST_F(ButtonFixture, DisabledGroupsDoNotCount) {
 }
 
 TEST_F(ButtonFixture, ListenerMayTurnTheButtonOffDuringTheClick) {
-  button.OnClick.Add([this] { button.SetInteractable(false); });
+  kept.push_back(button.OnClick.Add([this] { button.SetInteractable(false); }));
   EXPECT_TRUE(button.Click());
   EXPECT_FALSE(button.Click());
   EXPECT_EQ(clicks, 1);
@@ -112,7 +113,8 @@ TEST(Button, NotInTheSceneIsNotInteractable) {
   auto detached = world.CreateDetached("Loose");
   auto& button = detached->AddComponent<Button>();
   int clicks = 0;
-  button.OnClick.Add([&] { ++clicks; });
+  Connections kept;
+  kept.push_back(button.OnClick.Add([&] { ++clicks; }));
   EXPECT_FALSE(button.Click());
   world.Attach(std::move(detached));
   EXPECT_TRUE(button.Click());

@@ -101,13 +101,14 @@ TEST_F(CanvasTest, ResizeRefitsBeforeRaisingOnResizedAndNotifiesStretchingChildr
 
   std::string journal;
   Vector2 sizeSeenOnResize;
-  rect.OnDimensionsChanged.Add([&] { journal += "canvas "; });
-  panel.OnDimensionsChanged.Add([&] { journal += "panel "; });
-  badge.OnDimensionsChanged.Add([&] { journal += "badge "; });
-  screen.OnResized.Add([&] {
+  Connections kept;
+  kept.push_back(rect.OnDimensionsChanged.Add([&] { journal += "canvas "; }));
+  kept.push_back(panel.OnDimensionsChanged.Add([&] { journal += "panel "; }));
+  kept.push_back(badge.OnDimensionsChanged.Add([&] { journal += "badge "; }));
+  kept.push_back(screen.OnResized.Add([&] {
     journal += "resized ";
     sizeSeenOnResize = panel.Size();
-  });
+  }));
 
   screen.SetSize({540, 960});  // unchanged
   EXPECT_EQ(journal, "");

@@ -401,9 +401,9 @@ class UiRectDimensionsTest : public UiRectTest {
     underFixed.SetAnchors({0, 0}, {1, 1});
     wide.SetAnchors({0, 0.5f}, {1, 0.5f});
     for (UiRect* rect : {&parent, &stretch, &stretchInner, &stretchFixed, &fixed, &underFixed, &wide}) {
-      rect->OnDimensionsChanged.Add([this, rect] { journal += rect->Node().Name() + " "; });
+      kept.push_back(rect->OnDimensionsChanged.Add([this, rect] { journal += rect->Node().Name() + " "; }));
     }
-    parent.OnDimensionsChanged.Add([this] { sizeSeenByParentListener = stretchInner.Size(); });
+    kept.push_back(parent.OnDimensionsChanged.Add([this] { sizeSeenByParentListener = stretchInner.Size(); }));
   }
 
   UiRect& parent = Make("parent", nullptr, {400, 200});
@@ -415,6 +415,7 @@ class UiRectDimensionsTest : public UiRectTest {
   UiRect& wide = Make("wide", &parent, {0, 30});
   std::string journal;
   Vector2 sizeSeenByParentListener;
+  Connections kept;
 };
 
 TEST_F(UiRectDimensionsTest, FiresOnRealChangesOnly) {
