@@ -189,8 +189,8 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i + FetchAhead < list.size()) {
       const char* ahead = reinterpret_cast<const char*>(list[i + FetchAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);  // a derived type's own fields usually start on the next line
+      // The component's own lines and the first of its derived type's fields.
+      for (std::size_t line = 0; line <= sizeof(Component); line += 64) __builtin_prefetch(ahead + line);
     }
     Component* c = list[i];
     if (!_freedDuringPass.empty() && _freedDuringPass.count(c) != 0) continue;
