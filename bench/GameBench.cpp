@@ -2,7 +2,8 @@
 // (reading the translations, opening the data folder, loading the game scene, the start-up frames),
 // one frame while a demo level is on screen, the same frame while a finger moves over the level (every
 // demo level: the heaviest is the one to watch), and drawing that frame with the software renderer at
-// 540 x 960 (what a screenshot costs; the window draws with the GPU where it has one).
+// 540 x 960 (what a screenshot costs; the window draws with the GPU where it has one), still and
+// while frames go by.
 #include "app/GameSession.h"
 #include "core/GameEvents.h"
 #include "persistence/Saves.h"
@@ -112,7 +113,21 @@ void BM_DrawADemoLevelOffscreen(benchmark::State& state) {
   if (!offscreen.Draw(session.World())) state.SkipWithError("the offscreen renderer did not draw");
   for (auto _ : state) offscreen.Draw(session.World());
 }
-BENCHMARK(BM_DrawADemoLevelOffscreen)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawADemoLevelOffscreen)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+/// Frames going by while a level is on screen, each drawn: what changes from frame to frame (moving,
+/// fading, animated pictures) is drawn afresh, the rest from what the renderer kept.
+void BM_PlayAndDrawADemoLevelOffscreen(benchmark::State& state) {
+  ReturningPlayer player;
+  Vexalo::App::GameSession session(player.Settings());
+  if (!PlayLevel(session, state.range(0))) state.SkipWithError("no level on screen");
+  Engine::OffscreenRenderer offscreen(VEXALO_CONTENT);
+  for (auto _ : state) {
+    session.Frame();
+    offscreen.Draw(session.World());
+  }
+}
+BENCHMARK(BM_PlayAndDrawADemoLevelOffscreen)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/LevelManager.h"
 #include "core/LoadingSequence.h"
 #include "core/NextLevelButton.h"
+#include "core/NextLevelLabel.h"
 #include "core/NoMoreLevelsOkButton.h"
 #include "core/PlayLevelButton.h"
 #include "core/RestartLevel.h"
@@ -70,6 +71,11 @@ struct CoreTypes {
         .Method("OnClick", &NoMoreLevelsOkButton::OnClick);
     registry.Component<DestroyGameLevel>("DestroyGameLevel").Method("DestroyLevel", &DestroyGameLevel::DestroyLevel);
     registry.Component<LevelCounter>("LevelCounter").Field("_text", &LevelCounter::_text);
+    registry.Component<NextLevelLabel>("NextLevelLabel")
+        .Field("_text", &NextLevelLabel::_text)
+        .Field("_levelManager", &NextLevelLabel::_levelManager)
+        .Field("_key", &NextLevelLabel::_key)
+        .Field("_allPlayedKey", &NextLevelLabel::_allPlayedKey);
     registry.Component<LevelIdCounter>("LevelIdCounter").Field("_text", &LevelIdCounter::_text);
     registry.Component<DebugPanelButton>("DebugPanelButton")
         .Field("_button", &DebugPanelButton::_button)

@@ -13,10 +13,13 @@
 #include "core/TipButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "ui/DataProvider.h"
 #include "ui/UI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -73,12 +76,25 @@ bool TrySkipLevel(const LevelInfoPtr& info, std::int32_t cost) {
 
 // ---- Buttons and the counter ---------------------------------------------------------------------------
 
+void CostButton::OnEnable() {
+  Subscribe(Saves::SoftCurrency().OnChanged, &CostButton::BalanceChanged);
+  RefreshPrice();
+}
+
 void CostButton::RefreshPrice() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) return;
   const std::int32_t cost = Cost(*settings);
   if (_text) _text->SetText(cost <= 0 ? std::string(FreeText()) : std::to_string(cost));
   if (_coin) _coin->SetActive(cost > 0);
+  BalanceChanged(Coins::Balance());
+}
+
+// The balance is stored before its change is raised, so the coin rules read it as it now is.
+void CostButton::BalanceChanged(std::int32_t) {
+  const GameSettings* settings = GameSystem::Instance().GameSettings();
+  if (settings == nullptr) return;
+  if (auto* button = GetComponent<Engine::Button>()) button->SetDimmed(!Coins::CanAfford(Cost(*settings)));
 }
 
 void TipButton::OnClick() { RaiseOnHub(&GameEvents::OnTipButton); }
@@ -93,12 +109,32 @@ void BackButton::OnClick() {
 
 void CoinsCounter::OnEnable() {
   auto& balance = Saves::SoftCurrency();
-  Refresh(balance.Value());
-  Subscribe(balance.OnChanged, &CoinsCounter::Refresh);
+  _from = _target = balance.Value();
+  Show(_target);
+  Subscribe(balance.OnChanged, &CoinsCounter::CountTo);
 }
 
-void CoinsCounter::Refresh(std::int32_t balance) {
-  if (_text) _text->SetText(std::to_string(balance));
+void CoinsCounter::CountTo(std::int32_t balance) {
+  _from = _shown;
+  _target = balance;
+  _elapsed = 0.0f;
+  if (_countDuration <= 0.0f) Show(_target);
+}
+
+void CoinsCounter::Update() {
+  if (!Counting()) return;
+  _elapsed += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
+  if (_elapsed >= _countDuration) {
+    Show(_target);
+    return;
+  }
+  const double t = _elapsed / _countDuration;
+  Show(static_cast<std::int32_t>(std::lround(_from + (static_cast<double>(_target) - _from) * t)));
+}
+
+void CoinsCounter::Show(std::int32_t value) {
+  _shown = value;
+  if (_text) _text->SetText(std::to_string(value));
 }
 
 // ---- The game screen -----------------------------------------------------------------------------------
@@ -133,7 +169,7 @@ void GameScreenComponent::ShowTips() {
   }
   const auto batch = Saves::Batch();
   if (!Coins::TrySpend(settings->TipCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestion);
+    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestion, settings->TipCost());
     return;
   }
   ShowTipAction();
@@ -175,7 +211,7 @@ void GameScreenComponent::SkipLevel() {
   const GameSettings* settings = Settings();
   if (settings == nullptr) return;
   if (!Coins::CanAfford(settings->SkipLevelCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestion);
+    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestion, settings->SkipLevelCost());
     return;
   }
   // The confirmation charges the cost.
@@ -196,13 +232,14 @@ void GameScreenComponent::CreateTipsPanel() const {
   ui->CreateSinglePanel(PanelId::Tips, &data);
 }
 
-void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question) {
+void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question,
+                                                std::int32_t price) {
   UI* ui = UI::Instance();
   if (ui == nullptr) return;
   std::function<void()> callback = [self = Engine::Ref<GameScreenComponent>(this), action] {
     if (self) (self.Get()->*action)();
   };
-  const DataProvider data = DataProvider::Of(std::move(callback), std::string(question));
+  const DataProvider data = DataProvider::Of(std::move(callback), std::string(question), price);
   ui->CreateSinglePanel(PanelId::OutOfCoins, &data);
 }
 

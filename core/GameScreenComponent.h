@@ -56,7 +56,9 @@ class GameScreenComponent final : public Engine::Component, public Modules::UI::
   // The free skip: marks the level skipped and wins it (OnSkipLevel, then OnLevelWin).
   void SkipLevelAction();
   void CreateTipsPanel() const;
-  void CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question);
+  // The out-of-coins pop-up offering `action` for a video; it also learns the price the balance
+  // fell short of, to say why it appears.
+  void CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question, std::int32_t price);
   std::int32_t HintTotal() const;
   bool TipCovered() const { return _hintCount < HintTotal() - 1; }
 

@@ -14,6 +14,8 @@
 #include "platform/scene/World.h"
 #include "platform/services/Localization.h"
 #include "services/AdvertisingAdapter.h"
+#include "ui/PanelTransition.h"
+#include "ui/TextFormat.h"
 
 #include <fmt/format.h>
 
@@ -30,10 +32,9 @@ void ShowRewardedVideo(std::function<void()> reward, AdPlacement placement) {
     ads->ShowRewardedVideo(std::move(reward), placement);
 }
 
-// Destroys a pop-up's node unless it is already on its way out.
-void ClosePopUp(Engine::Component& popUp) {
-  if (!popUp.Node().IsDestroyPending()) popUp.GetWorld().Destroy(popUp.Node());
-}
+// Destroys a pop-up's node unless it is already on its way out, leaving the after-image of its
+// transition (if it has one) to fade.
+void ClosePopUp(Engine::Component& popUp) { Modules::UI::DestroyPopUp(popUp.Node()); }
 
 bool Closing(const Engine::Component& popUp) { return popUp.Node().IsDestroyPending(); }
 
@@ -122,6 +123,9 @@ void NeedMoreCoinsComponent::OnEnable() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   _coins = settings ? settings->BaseRewardedAmount() : 0;
   if (_coinsText) _coinsText->SetText(std::to_string(_coins));
+  if (_balanceText)
+    _balanceText->SetText(Modules::UI::FillPlaces(_balanceKey.Text(GetWorld().GetSystem<Engine::Localization>()),
+                                                  {std::to_string(Coins::Balance())}));
 }
 
 void NeedMoreCoinsComponent::WatchRewardedVideo() {
@@ -144,6 +148,10 @@ void OutOfCoinsComponent::SetData(const Modules::UI::IDataProvider& data) {
   if (const auto* callback = FindPanelData<std::function<void()>>(data)) _callback = *callback;
   if (const auto* question = FindPanelData<std::string>(data))
     if (_infoText) _infoText->SetText(*question);
+  if (const auto* price = FindPanelData<std::int32_t>(data))
+    if (_reasonText)
+      _reasonText->SetText(Modules::UI::FillPlaces(_reasonKey.Text(GetWorld().GetSystem<Engine::Localization>()),
+                                                   {std::to_string(*price), std::to_string(Coins::Balance())}));
 }
 
 void OutOfCoinsComponent::WatchRewardedVideo() {

@@ -14,6 +14,7 @@
 #include "core/TipComponent.h"
 #include "core/TipsPanelComponent.h"
 #include "platform/content/Registry.h"
+#include "platform/services/ServiceTypes.h"
 
 namespace Vexalo {
 
@@ -39,7 +40,8 @@ struct GameScreenTypes {
     registry.Component<CoinsButton>("CoinsButton").Method("OnClick", &CoinsButton::OnClick);
     registry.Component<CoinsCounter>("CoinsCounter")
         .Field("_text", &CoinsCounter::_text)
-        .Field("_coinTarget", &CoinsCounter::_coinTarget);
+        .Field("_coinTarget", &CoinsCounter::_coinTarget)
+        .Field("_countDuration", &CoinsCounter::_countDuration);
     registry.Component<GameScreenComponent>("GameScreenComponent")
         .Method("BackButton", &GameScreenComponent::BackButton)
         .Implements<IDataConsumer>("IDataConsumer");
@@ -65,10 +67,14 @@ struct GameScreenTypes {
         .Implements<IDataConsumer>("IDataConsumer");
     registry.Component<NeedMoreCoinsComponent>("NeedMoreCoinsComponent")
         .Field("_coinsText", &NeedMoreCoinsComponent::_coinsText)
+        .Field("_balanceText", &NeedMoreCoinsComponent::_balanceText)
+        .Field("_balanceKey", &NeedMoreCoinsComponent::_balanceKey)
         .Method("WatchRewardedVideo", &NeedMoreCoinsComponent::WatchRewardedVideo)
         .Method("ClosePanel", &NeedMoreCoinsComponent::ClosePanel);
     registry.Component<OutOfCoinsComponent>("OutOfCoinsComponent")
         .Field("_infoText", &OutOfCoinsComponent::_infoText)
+        .Field("_reasonText", &OutOfCoinsComponent::_reasonText)
+        .Field("_reasonKey", &OutOfCoinsComponent::_reasonKey)
         .Method("WatchRewardedVideo", &OutOfCoinsComponent::WatchRewardedVideo)
         .Method("ClosePanel", &OutOfCoinsComponent::ClosePanel)
         .Implements<IDataConsumer>("IDataConsumer");

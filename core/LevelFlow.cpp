@@ -11,6 +11,7 @@
 #include "core/ShowDebugRestartLevelButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/World.h"
+#include "ui/PanelTransition.h"
 #include "ui/UI.h"
 
 #include <string>
@@ -37,7 +38,7 @@ void ShowDebugRestartLevelButton::OnEnable() {
 
 void NoMoreLevelsOkButton::OnClick() {
   RaiseOnHub(&GameEvents::OnMainMenu);
-  if (_panel) GetWorld().Destroy(*_panel);
+  if (_panel) Modules::UI::DestroyPopUp(*_panel);
 }
 
 void DestroyGameLevel::DestroyLevel() { RaiseOnHub(&GameEvents::OnDestroyLevel); }

@@ -1,8 +1,11 @@
 // NeedMoreCoinsComponent: the need-more-coins pop-up (PanelId::NeedMoreCoins). It offers
 // BaseRewardedAmount coins for a rewarded video; the amount is taken and shown whenever it is enabled.
+// It opens when the player asks for coins or a purchase fell short; `_balanceText` says where the
+// player stands: the translation of `_balanceKey` with the balance for {0}, written when enabled.
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/TextLabel.h"
 
 #include <cstdint>
@@ -30,6 +33,8 @@ class NeedMoreCoinsComponent final : public Engine::Component {
  private:
   friend struct GameScreenTypes;  // registers the editor-set fields with the content registry
   Engine::Ref<Engine::TextLabel> _coinsText;
+  Engine::Ref<Engine::TextLabel> _balanceText;
+  Engine::LocalizedText _balanceKey;
   std::int32_t _coins = 0;
 };
 

@@ -1,9 +1,12 @@
 // OutOfCoinsComponent: the out-of-coins pop-up (PanelId::OutOfCoins). When the balance does not cover
 // a tip or a skip, the game screen offers the action itself for a rewarded video here. Data: the
-// action to run after the video (std::function<void()>) and the question to show (std::string).
+// action to run after the video (std::function<void()>), the question to show (std::string) and the
+// price the balance fell short of (std::int32_t). `_reasonText` says why the pop-up appears: the
+// translation of `_reasonKey` with the price for {0} and the balance for {1}.
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/PanelInterfaces.h"
 
@@ -13,7 +16,8 @@ namespace Vexalo {
 
 class OutOfCoinsComponent final : public Engine::Component, public Modules::UI::IDataConsumer {
  public:
-  /// Takes the first action item and writes the first text item into the question label.
+  /// Takes the first action item, writes the first text item into the question label and, when
+  /// the data has a price, the reason into its label.
   void SetData(const Modules::UI::IDataProvider& data) override;
 
   /// Bound to the watch button: asks for a rewarded video (placement NeedMoreCoins). Its reward step
@@ -28,6 +32,8 @@ class OutOfCoinsComponent final : public Engine::Component, public Modules::UI::
  private:
   friend struct GameScreenTypes;  // registers the editor-set fields with the content registry
   Engine::Ref<Engine::TextLabel> _infoText;
+  Engine::Ref<Engine::TextLabel> _reasonText;
+  Engine::LocalizedText _reasonKey;
   std::function<void()> _callback;
 };
 

@@ -6,6 +6,7 @@
 #include "ui/LocalizedLabel.h"
 #include "ui/OpenPanelById.h"
 #include "ui/Panel.h"
+#include "ui/PanelTransition.h"
 #include "ui/UI.h"
 
 namespace Modules::UI {
@@ -40,6 +41,12 @@ struct ScreenTypes {
     registry.Component<OpenPanelById>("OpenPanelById")
         .Field("_id", &OpenPanelById::_id)
         .Method("OnClick", &OpenPanelById::OnClick);
+    registry.Component<PanelTransition>("PanelTransition")
+        .Field("_canvasGroup", &PanelTransition::_canvasGroup)
+        .Field("_scaled", &PanelTransition::_scaled)
+        .Field("_duration", &PanelTransition::_duration)
+        .Field("_startScale", &PanelTransition::_startScale)
+        .Field("_startAlpha", &PanelTransition::_startAlpha);
     registry.Component<LocalizedLabel>("LocalizedLabel").Field("_key", &LocalizedLabel::_key);
   }
 };

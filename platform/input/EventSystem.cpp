@@ -98,6 +98,21 @@ void SendDrop(SceneNode* node, const PointerEvent& event) {
   Execute<IDropHandler>(node, [&](Component* c) { dynamic_cast<IDropHandler*>(c)->OnDrop(event); });
 }
 
+// Shows the buttons of `node` pressed or not (Button::IsPressed).
+void SetButtonsPressed(SceneNode* node, bool pressed) {
+  if (node == nullptr) return;
+  for (Button* button : node->GetComponents<Button>()) button->SetPressed(pressed);
+}
+
+// A press shows on its button while the pointer stays over it, as a release there would click it.
+void ShowPress(const PointerEvent& event) {
+  SceneNode* pressed = event.PointerPress.Get();
+  if (pressed == nullptr) return;
+  const bool over =
+      event.EligibleForClick && HandlerInChain<IPointerClickHandler>(event.PointerCurrentRaycast.Node.Get()) == pressed;
+  SetButtonsPressed(pressed, over);
+}
+
 }  // namespace
 
 EventSystem& InstallInput(World& world) {
@@ -249,6 +264,7 @@ void EventSystem::Press(PointerEvent& event, const Touch& touch) {
   event.PointerPress = pressed;
   event.RawPointerPress = hit;
   event.PointerDrag = HandlerInChain<IDragHandler>(hit);
+  ShowPress(event);
 }
 
 void EventSystem::Move(PointerEvent& event, const Touch& touch) {
@@ -256,6 +272,7 @@ void EventSystem::Move(PointerEvent& event, const Touch& touch) {
   event.Position = touch.Position;
   event.PointerCurrentRaycast = Raycast(touch.Position);
   HandleEnterExit(event, event.PointerCurrentRaycast.Node.Get());
+  ShowPress(event);
 
   if (event.Delta == Vector2{} || !event.PointerDrag) return;
   const float threshold = static_cast<float>(_dragThreshold);
@@ -267,6 +284,7 @@ void EventSystem::Move(PointerEvent& event, const Touch& touch) {
   if (event.PointerPress != event.PointerDrag) {
     // A drag taken by another node than the pressed one ends the press: no click will follow.
     SendUp(event.PointerPress.Get(), event);
+    SetButtonsPressed(event.PointerPress.Get(), false);
     event.EligibleForClick = false;
     event.PointerPress = nullptr;
     event.RawPointerPress = nullptr;
@@ -276,6 +294,7 @@ void EventSystem::Move(PointerEvent& event, const Touch& touch) {
 
 void EventSystem::Release(PointerEvent& event) {
   SendUp(event.PointerPress.Get(), event);
+  SetButtonsPressed(event.PointerPress.Get(), false);
   SceneNode* over = event.PointerCurrentRaycast.Node.Get();
   SceneNode* clickHandler = HandlerInChain<IPointerClickHandler>(over);
   if (event.EligibleForClick && event.PointerPress && event.PointerPress.Get() == clickHandler)

@@ -26,7 +26,8 @@
 //   end drag to the drag node; exit to everything entered. A touch that moved in the frame it lifted
 //   is first moved (raycast, drag) to where it lifted.
 // A notification goes to every enabled component on the chosen node that implements the handler. A
-// Button counts as a click handler: a click calls its Click().
+// Button counts as a click handler: a click calls its Click(). The buttons of the pressed node show
+// pressed (Button::SetPressed) from the press to the release while the pointer is over them.
 // Touches are dispatched one after another, each with its own PointerEvent; with multi-touch off,
 // Input lists only the first (Input.h). A canceled touch ends like a released one.
 #pragma once

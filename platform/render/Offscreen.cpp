@@ -33,7 +33,7 @@ bool OffscreenRenderer::Resize(Vector2Int size) {
     return false;
   }
   _size = size;
-  _renderer = std::make_unique<Renderer>(_target, _contentFolder, _fonts);
+  _renderer = std::make_unique<Renderer>(_target, _contentFolder, _fonts, _surface);
   _renderer->SetClearColor(_clear);
   return true;
 }

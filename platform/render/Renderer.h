@@ -8,7 +8,8 @@
 //   by the colour, plus the additive colour over the drawn pixels, filled as FilledPolygon says, and
 //   letterboxed when it preserves its aspect.
 // - RawImage: its texture; only the dirty region is uploaded (Texture::TakeDirtyRegion).
-// - TextLabel: DejaVu Sans at the label's font size (canvas units), wrapped at the rectangle's width
+// - TextLabel: DejaVu Sans at the label's font size (canvas units; smaller when best fit shrinks text
+//   that does not fit its rectangle, see TextLabel.h), wrapped at the rectangle's width
 //   when word wrap is on, aligned as the label says, with the sprites of its sprite tags in the flow
 //   of the text, one line tall. Other markup is drawn as written.
 // - ParticleEffect: every live particle as the effect's sprite (or a round dot), in world space.
@@ -20,7 +21,10 @@
 //
 // Textures: each emoji or PNG sprite becomes a texture once (kept while the sprite lives); shapes are
 // rasterised at the size they are drawn at (so corners stay round; the corner radius is in canvas
-// units) and text pieces at their pixel size, both kept while they are drawn frame after frame.
+// units) and text pieces at their pixel size, both kept while they are drawn frame after frame. On a
+// software target whose surface is at hand (the offscreen renderer), each picture's pixels are worked
+// out once and kept while it is drawn at the same place (to the whole pixel), tint and size, and
+// pictures wholly off the target or outside the mask in force are skipped.
 // Emoji come from Noto Color Emoji at its bitmap size (109): one code point through
 // TTF_RenderGlyph32_Blended, longer sequences as UTF-8 text. A missing font, glyph or PNG file is
 // logged once and drawn as a grey placeholder shape; it never stops the game.
@@ -39,6 +43,7 @@
 #include <string_view>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -67,8 +72,11 @@ class Renderer {
   static constexpr Color DefaultClearColor{0.12f, 0.16f, 0.24f, 1.0f};
 
   /// Draws onto `target` (not owned; it must outlive the renderer). PNG sprite paths are relative to
-  /// `contentFolder`.
-  Renderer(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts = {});
+  /// `contentFolder`. `pixels`, when given, is the RGBA32 surface a software `target` draws into (not
+  /// owned; it must outlive the renderer): pictures are then blended straight into it, with the
+  /// pixels the software renderer gives, from what was worked out in earlier frames.
+  Renderer(SDL_Renderer* target, std::filesystem::path contentFolder, RendererFonts fonts = {},
+           SDL_Surface* pixels = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

@@ -15,4 +15,10 @@ bool Button::Click() {
   return true;
 }
 
+Color Button::TransitionTint() const {
+  if (!IsInteractable()) return _disabledColor;
+  const Color& rest = _dimmed ? _disabledColor : _normalColor;
+  return IsPressed() ? rest * _pressedColor : rest;
+}
+
 }  // namespace Engine

@@ -8,8 +8,12 @@
 // OnClick carries both the listeners code adds and, later, the ones the content wires up (resolved
 // (object, method) pairs added as callables on the same event), in the order they were added.
 //
-// Looks: a button tints its target graphic (if it has one) with NormalColor, or with DisabledColor
-// while it is not interactable; TransitionTint gives the colour the renderer multiplies in.
+// Looks: a button tints its target graphic (left unset: the graphics on its own node) with
+// NormalColor; with PressedColor while a pointer that went down on it is held over it (the UI event
+// system tells it through SetPressed); and with DisabledColor while it is not interactable or while
+// it is dimmed. Dimming is a look only: a dimmed button still takes clicks, for an action the player
+// cannot afford yet but may still press to learn why. TransitionTint gives the colour the renderer
+// multiplies in.
 #pragma once
 
 #include "platform/content/ContentEvent.h"
@@ -46,8 +50,26 @@ class Button : public Component {
   void SetNormalColor(const Color& color) { _normalColor = color; }
   const Color& DisabledColor() const { return _disabledColor; }
   void SetDisabledColor(const Color& color) { _disabledColor = color; }
-  /// The tint for the target graphic now: DisabledColor when not IsInteractable(), else NormalColor.
-  const Color& TransitionTint() const { return IsInteractable() ? _normalColor : _disabledColor; }
+  /// Tint while a pointer holds the button down (a darker grey by default).
+  const Color& PressedColor() const { return _pressedColor; }
+  void SetPressedColor(const Color& color) { _pressedColor = color; }
+
+  /// True while a pointer that went down on the button is held over it. The UI event system sets it;
+  /// it is cleared when the button stops being active and enabled.
+  bool IsPressed() const { return _pressed && IsActiveAndEnabled(); }
+  void SetPressed(bool pressed) { _pressed = pressed; }
+
+  /// Shows the disabled tint while the button stays interactable (see Looks above).
+  bool Dimmed() const { return _dimmed; }
+  void SetDimmed(bool dimmed) { _dimmed = dimmed; }
+
+  /// The tint for the target graphic now: DisabledColor when not IsInteractable(); else NormalColor,
+  /// or DisabledColor when Dimmed(), darkened by PressedColor while IsPressed() (a dimmed button
+  /// still shows its press).
+  Color TransitionTint() const;
+
+ protected:
+  void OnDisable() override { _pressed = false; }
 
  private:
   friend struct UiTypes;  // registers the editor-set fields with the content registry
@@ -55,6 +77,9 @@ class Button : public Component {
   Ref<Graphic> _targetGraphic;
   Color _normalColor = Color::White();
   Color _disabledColor = {0.78f, 0.78f, 0.78f, 0.5f};
+  Color _pressedColor = {0.7f, 0.7f, 0.7f, 1.0f};
+  bool _pressed = false;
+  bool _dimmed = false;
 };
 
 }  // namespace Engine

@@ -126,6 +126,8 @@ void AppendText(std::vector<TextRun>& runs, std::string_view text) {
 
 void TextLabel::SetFontSize(float size) { _fontSize = (size > 0.0f && std::isfinite(size)) ? size : 0.0f; }
 
+void TextLabel::SetMinFontSize(float size) { _minFontSize = (size > 0.0f && std::isfinite(size)) ? size : 0.0f; }
+
 std::vector<TextRun> TextLabel::ParseRuns(std::string_view text) {
   std::vector<TextRun> runs;
   std::size_t plainStart = 0;

@@ -11,6 +11,13 @@
 // here; any other markup is left in the text runs for the renderer. With rich text off the whole
 // text is one run.
 //
+// Best fit (on by default): text that would not fit the label's rectangle at its font size (a line
+// wider than the rectangle after wrapping, or the lines taller than it) is laid out at the largest
+// size that fits, down to MinFontSize; below that it spills as it would without best fit. Text is
+// never made larger than FontSize. See TextLayout.h (FitText) for the measuring, which headless code
+// can do too. On by default because a label that spills over its neighbours is never what a player
+// should see, in any language or window shape; a label that must keep its size turns it off.
+//
 // The same component with rich text off serves as the plain text label that some levels read numbers
 // from.
 #pragma once
@@ -65,6 +72,15 @@ class TextLabel : public Graphic {
   bool WordWrap() const { return _wordWrap; }
   void SetWordWrap(bool on) { _wordWrap = on; }
 
+  /// Whether text that does not fit the rectangle shrinks until it does (on by default).
+  bool BestFit() const { return _bestFit; }
+  void SetBestFit(bool on) { _bestFit = on; }
+
+  /// The smallest font size best fit shrinks to, in canvas units (10 by default); negative and NaN
+  /// values are taken as 0.
+  float MinFontSize() const { return _minFontSize; }
+  void SetMinFontSize(float size);
+
   /// The sprites that sprite tags choose from, by name or by index.
   const std::vector<std::shared_ptr<const Sprite>>& Sprites() const { return _sprites; }
   void SetSprites(std::vector<std::shared_ptr<const Sprite>> sprites) { _sprites = std::move(sprites); }
@@ -86,6 +102,8 @@ class TextLabel : public Graphic {
   TextAlignment _alignment = TextAlignment::TopLeft;
   bool _richText = true;
   bool _wordWrap = true;
+  bool _bestFit = true;
+  float _minFontSize = 10.0f;
   std::vector<std::shared_ptr<const Sprite>> _sprites;
 };
 

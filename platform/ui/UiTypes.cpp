@@ -226,12 +226,15 @@ struct UiTypes {
         .Field("_alignment", &TextLabel::_alignment)
         .Field("_richText", &TextLabel::_richText)
         .Field("_wordWrap", &TextLabel::_wordWrap)
+        .Field("_bestFit", &TextLabel::_bestFit)
+        .Field("_minFontSize", &TextLabel::_minFontSize)
         .Field("_sprites", &TextLabel::_sprites);
     registry.Component<Button>("Button")
         .Field("_interactable", &Button::_interactable)
         .Field("_targetGraphic", &Button::_targetGraphic)
         .Field("_normalColor", &Button::_normalColor)
         .Field("_disabledColor", &Button::_disabledColor)
+        .Field("_pressedColor", &Button::_pressedColor)
         .Field("_onClick", &Button::_onClick)
         .Method("Click", &Button::Click);
     registry.Component<Mask>("Mask")

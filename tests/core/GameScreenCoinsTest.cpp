@@ -1,13 +1,19 @@
 // Coins on the game screen: the balance against each cost, skips through the confirmation and
 // through the free-skip video, restarts, the need-more-coins video, videos that end without reward,
 // the price labels and the coin counter.
+#include "core/CoinsCounter.h"
 #include "core/GameScreenComponent.h"
+#include "core/SkipLevelComponent.h"
+#include "persistence/Saves.h"
+#include "platform/ui/Button.h"
 #include "tests/core/GameScreenGame.h"
 #include "tests/support/InputDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 using namespace Vexalo;
 using Modules::UI::PanelId;
@@ -128,8 +134,13 @@ TEST(GameScreenSkip, AConfirmationPressedTwiceChargesAndSkipsOnce) {
   game.PlayLevel();
   game.Click(SkipButtonPath);
   const Engine::SceneNode* confirm = game.LastPopUp(PanelId::SkipLevel);
-  game.Click("Frame/SkipButton", confirm);
-  game.Click("Frame/SkipButton", confirm);  // same frame: the pop-up is closing
+  ASSERT_NE(confirm, nullptr);
+  auto* skip = confirm->GetComponent<SkipLevelComponent>();
+  ASSERT_NE(skip, nullptr);
+  // Its button's handler twice in one frame (the button itself has gone with the fading
+  // after-image by the second press): the pop-up is closing.
+  skip->SkipButton();
+  skip->SkipButton();
   game.Settle();
 
   EXPECT_EQ(game.Coins(), 140);
@@ -324,6 +335,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameScreenPrices,
                                          PriceCase{"Negative", -5, "", false}),
                          [](const testing::TestParamInfo<PriceCase>& param) { return std::string(param.param.Name); });
 
+// A price the balance does not cover dims its button, following the balance both ways; the dimmed
+// button still answers, with the pop-up that says what is missing.
+TEST(GameScreenPrices, ButtonsLookDisabledWhileTheBalanceIsShortAndStillAnswer) {
+  GameScreenGame game;  // tip 30, skip 60, restart 10
+  game.PlayLevel();
+  const auto dimmed = [&](const char* button) {
+    const auto* b = game.Node(std::string("Canvas/GameScreen/Buttons/") + button).GetComponent<Engine::Button>();
+    return b != nullptr && b->Dimmed() && b->TransitionTint() == b->DisabledColor();
+  };
+  struct Row {
+    std::int32_t Balance;
+    bool Tip, Skip, Restart;
+  };
+  for (const Row& row : {Row{100, false, false, false}, Row{60, false, false, false}, Row{59, false, true, false},
+                         Row{29, true, true, false}, Row{10, true, true, false}, Row{9, true, true, true},
+                         Row{100, false, false, false}}) {
+    SCOPED_TRACE("balance " + std::to_string(row.Balance));
+    Saves::SoftCurrency().SetValue(row.Balance);
+    EXPECT_EQ(dimmed("TipButton"), row.Tip);
+    EXPECT_EQ(dimmed("SkipLevelButton"), row.Skip);
+    EXPECT_EQ(dimmed("RestartLevelButton"), row.Restart);
+  }
+  Saves::SoftCurrency().SetValue(20);
+  game.Click("Canvas/GameScreen/Buttons/TipButton");
+  EXPECT_EQ(game.PopUps(PanelId::OutOfCoins).size(), 1u) << "a dimmed button still takes the press";
+}
+
+// The pop-ups say why they appear: the price the balance fell short of, and the balance.
+TEST(GameScreenCoins, PopUpsSayWhatThePlayerIsShortOf) {
+  GameScreenOptions options;
+  options.Coins = 20;
+  GameScreenGame game(options);  // tip 30, skip 60
+  game.PlayLevel();
+  game.Click("Canvas/GameScreen/Buttons/TipButton");
+  EXPECT_EQ(game.Text("Frame/Reason", game.LastPopUp(PanelId::OutOfCoins)), "costs 30, have 20");
+  game.Click(SkipButtonPath);
+  EXPECT_EQ(game.Text("Frame/Reason", game.LastPopUp(PanelId::OutOfCoins)), "costs 60, have 20");
+  Saves::SoftCurrency().SetValue(5);
+  game.Click(RestartButtonPath);  // restart 10: the coins offer, with the balance
+  EXPECT_EQ(game.Text("Frame/Balance", game.LastPopUp(PanelId::NeedMoreCoins)), "have 5");
+}
+
 TEST(GameScreenCoins, FreeTipsAndNegativeCostsNeverChangeTheBalance) {
   for (std::int32_t cost : {0, -5}) {
     SCOPED_TRACE("tip cost " + std::to_string(cost));
@@ -345,25 +398,55 @@ TEST(GameScreenCoins, FreeTipsAndNegativeCostsNeverChangeTheBalance) {
 TEST(GameScreenCoins, TheCounterFollowsEveryChangeWhileShown) {
   GameScreenGame game;
   game.PlayLevel();
+  // The counter counts to each new balance over a short while; read it once it has settled.
+  const auto counted = [&] {
+    game.World.RunFor(1.0);
+    return game.Text(CounterPath);
+  };
   EXPECT_EQ(game.Text(CounterPath), "100");
   game.Click("Canvas/GameScreen/Buttons/TipButton");
-  EXPECT_EQ(game.Text(CounterPath), "70");
+  EXPECT_EQ(counted(), "70");
   game.Click(RestartButtonPath);
   game.Settle();
-  EXPECT_EQ(game.Text(CounterPath), "60");
+  EXPECT_EQ(counted(), "60");
   game.Click("Canvas/GameScreen/Coins");
   game.Click("Frame/WatchButton", game.LastPopUp(PanelId::NeedMoreCoins));
   game.Settle();
-  EXPECT_EQ(game.Text(CounterPath), "110");
+  EXPECT_EQ(counted(), "110");
 
   game.Click("Canvas/GameScreen/BackButton");  // to the main menu: the counter is hidden
   game.Settle();
   EXPECT_EQ(game.Stack->CurrentPanelId(), PanelId::MainMenu);
   EXPECT_EQ(game.Manager->CurrentLevel(), nullptr);
   Saves::SoftCurrency().SetValue(7);
-  EXPECT_EQ(game.Text(CounterPath), "110") << "a hidden counter does not follow";
+  EXPECT_EQ(counted(), "110") << "a hidden counter does not follow";
   game.PlayLevel();
-  EXPECT_EQ(game.Text(CounterPath), "7") << "shown again, it reads the balance";
+  EXPECT_EQ(game.Text(CounterPath), "7") << "shown again, it reads the balance at once";
+}
+
+// The counter runs on unscaled time: it counts through the values between while an advert holds
+// the time scale at 0, never past the balance, and ends on it exactly, up and down alike.
+TEST(GameScreenCoins, TheCounterCountsToTheExactBalanceWhileTimeStandsStill) {
+  GameScreenGame game;
+  game.PlayLevel();
+  auto* counter = game.Node(CounterPath).GetComponent<CoinsCounter>();
+  ASSERT_NE(counter, nullptr);
+  game.World.GetTime().SetTimeScale(0.0f);
+  for (const std::int32_t balance : {157, 3, 2'000'000'000, 0}) {
+    SCOPED_TRACE(balance);
+    const std::int32_t from = counter->Shown();
+    Saves::SoftCurrency().SetValue(balance);
+    std::set<std::int32_t> seen;
+    for (int frame = 0; frame < 120 && counter->Counting(); ++frame) {
+      game.World.Frames(1);
+      seen.insert(counter->Shown());
+      EXPECT_GE(counter->Shown(), std::min(from, balance));
+      EXPECT_LE(counter->Shown(), std::max(from, balance));
+    }
+    EXPECT_FALSE(counter->Counting()) << "still counting after two seconds";
+    EXPECT_EQ(game.Text(CounterPath), std::to_string(balance));
+    EXPECT_GT(seen.size(), 2u) << "it counted rather than jumped";
+  }
 }
 
 TEST(GameScreenCoins, TapsReachTheButtonsAndAPopUpCoversTheScreenBelow) {

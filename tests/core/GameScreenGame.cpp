@@ -51,7 +51,9 @@ GameScreenGame::GameScreenGame(GameScreenOptions options) {
   Library = std::make_unique<Engine::ContentLibrary>(ContentFolder(), Types);
   Library->SetFileText(ScenePath, SceneJson);
 
-  std::map<std::string, std::string> strings{{"question", "Which one?"}};
+  std::map<std::string, std::string> strings{{"question", "Which one?"},
+                                             {"out_of_coins_reason", "costs {0}, have {1}"},
+                                             {"need_more_coins_balance", "have {0}"}};
   std::vector<std::shared_ptr<const Level>> levels;
   for (std::size_t level = 0; level < options.Tips.size(); ++level) {
     std::vector<Engine::LocalizedText> tips;

@@ -334,6 +334,42 @@ TEST_F(EventSystemTest, ButtonsAreClickedThroughTheEventSystem) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A button shows pressed from the press while the pointer stays over it: off when the pointer
+// leaves (a release there would not click), on again when it comes back, off at the release; a drag
+// taken by a parent ends it, and so does the button going away mid-press.
+TEST_F(EventSystemTest, AButtonShowsPressedWhileItsPressIsHeldOverIt) {
+  SceneNode& node = Box("Button", 0, 0);
+  Button& button = node.AddComponent<Button>();
+  Box("Elsewhere", 300, 0);
+  EXPECT_FALSE(button.IsPressed());
+  driver.Press(Px(0, 0));
+  EXPECT_TRUE(button.IsPressed());
+  EXPECT_EQ(button.TransitionTint(), button.PressedColor());
+  driver.Move(Px(300, 0));
+  EXPECT_FALSE(button.IsPressed()) << "the pointer left the button";
+  driver.Move(Px(0, 0));
+  EXPECT_TRUE(button.IsPressed()) << "back over it";
+  driver.Release();
+  EXPECT_FALSE(button.IsPressed());
+  EXPECT_EQ(button.TransitionTint(), button.NormalColor());
+
+  SceneNode& list = Box("List", 0, 400, {400, 400});
+  list.AddComponent<DragProbe>(journal, "List");
+  SceneNode& row = Box("Row", 0, 400, {100, 100}, &list);
+  Button& rowButton = row.AddComponent<Button>();
+  driver.Press(Px(0, 400));
+  EXPECT_TRUE(rowButton.IsPressed());
+  driver.Move(Px(0, 430));
+  EXPECT_FALSE(rowButton.IsPressed()) << "the list took the drag";
+  driver.Release();
+
+  driver.Press(Px(0, 0));
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_FALSE(button.IsPressed()) << "hidden mid-press, it comes back at rest";
+  driver.Release();
+}
+
 TEST_F(EventSystemTest, DragBeginsAtTheThresholdAndEndsAfterUpClickAndDrop) {
   SceneNode& item = Box("Item", 0, 0);
   item.AddComponent<PressProbe>(journal, "Item");

@@ -1,7 +1,9 @@
 #include "platform/render/FillGeometry.h"
 #include "platform/render/Offscreen.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/ShapeRaster.h"
 #include "platform/scene/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/UiRect.h"
 #include "tests/support/TestWorld.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -105,6 +108,25 @@ TEST_F(RenderFixture, CanvasGroupAlphaMultipliesDownTheTree) {
   EXPECT_TRUE(Near(Draw(50, 50), {64, 64, 64, 255}));
 }
 
+// A button tints the graphics on its node while it has no target graphic, else its target only,
+// wherever that is, with its state's colour.
+TEST_F(RenderFixture, AButtonTintsItsGraphicByItsState) {
+  Image& face = Picture({-25, 0}, {40, 40}, Color::White());
+  Button& button = face.Node().AddComponent<Button>();
+  button.SetPressedColor({0.5f, 0.5f, 0.5f, 1});
+  button.SetDisabledColor({0.25f, 0.25f, 0.25f, 1});
+  Image& other = Picture({25, 0}, {40, 40}, Color::White());
+  EXPECT_TRUE(Near(Draw(25, 50), {255, 255, 255, 255}));
+  button.SetPressed(true);
+  EXPECT_TRUE(Near(Draw(25, 50), {128, 128, 128, 255}));
+  EXPECT_TRUE(Near(Draw(75, 50), {255, 255, 255, 255}));
+  button.SetDimmed(true);
+  EXPECT_TRUE(Near(Draw(25, 50), {32, 32, 32, 255}));
+  button.SetTargetGraphic(&other);
+  EXPECT_TRUE(Near(Draw(25, 50), {255, 255, 255, 255})) << "no longer the button's graphic";
+  EXPECT_TRUE(Near(Draw(75, 50), {32, 32, 32, 255})) << "its target, on another node";
+}
+
 TEST_F(RenderFixture, MaskClipsItsChildrenAndNestedMasksIntersect) {
   SceneNode& outer = Node({0, 0}, {40, 40});
   outer.AddComponent<Mask>();
@@ -118,6 +140,39 @@ TEST_F(RenderFixture, MaskClipsItsChildrenAndNestedMasksIntersect) {
   EXPECT_TRUE(Near(Draw(60, 50), {0, 255, 0, 255}));
   EXPECT_TRUE(Near(Draw(75, 50), BlackPixel));  // in the inner mask, outside the outer one
   EXPECT_TRUE(Near(Draw(40, 50), RedPixel));    // outside the inner mask: the first child shows
+}
+
+// Pictures reaching over an edge of the screen or of a mask show their part inside it, upright or
+// turned, whichever edge it is; pictures wholly outside leave the screen as it was.
+TEST_F(RenderFixture, PicturesOverAnEdgeShowTheirPartInside) {
+  struct Case {
+    const char* edge;
+    Vector2 position;
+    float turn;
+    int x, y;  // a pixel inside the screen (and the mask) that the picture covers
+  };
+  const Case cases[] = {
+      {"right", {60, 0}, 0, 95, 50},   {"left", {-60, 0}, 0, 4, 50},           {"top", {0, 60}, 0, 50, 4},
+      {"bottom", {0, -60}, 0, 50, 95}, {"right, turned", {62, 0}, 30, 96, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    Image& image = Picture(c.position, {40, 40}, Red);
+    UiRect::Of(image.Node()).SetLocalRotationZ(c.turn);
+    EXPECT_TRUE(Near(Draw(c.x, c.y), RedPixel));
+    image.Node().SetActive(false);
+  }
+
+  SceneNode& mask = Node({0, 0}, {40, 40});  // pixels 30..70 each way
+  mask.AddComponent<Mask>();
+  Picture({35, 0}, {40, 40}, Red, &mask);                 // pixels 65..105 across
+  Picture({0, 45}, {40, 40}, Color{0, 1, 0, 1}, &mask);   // wholly above the mask
+  Picture({200, 0}, {40, 40}, Color{0, 0, 1, 1}, &mask);  // wholly off the screen
+  Redraw();
+  EXPECT_TRUE(Near(offscreen.ReadPixel(68, 50), RedPixel));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(75, 50), BlackPixel));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(50, 5), BlackPixel));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(50, 50), BlackPixel));
 }
 
 TEST_F(RenderFixture, HorizontalFillAtHalfDrawsTheLeftHalf) {
@@ -195,6 +250,111 @@ TEST_F(RenderFixture, TextLabelDrawsInItsRectangleWithInlineSprites) {
     }
   EXPECT_GT(white, 10);
   EXPECT_GT(green, 20);
+}
+
+// Best fit keeps every pixel of a long Spanish label inside its 40 × 30 rectangle (pixels 30..70 across,
+// 35..65 down); without it the same label spills out.
+TEST_F(RenderFixture, BestFitKeepsALongLabelInsideItsRectangle) {
+  TextLabel& label = Node({0, 0}, {40, 30}).AddComponent<TextLabel>();
+  label.SetText("Toca la estrella para continuar");
+  label.SetFontSize(16);
+  label.SetMinFontSize(4);
+  label.SetAlignment(TextAlignment::Center);
+  const auto litOutsideAndIn = [&] {
+    Redraw();
+    std::pair<int, int> lit{0, 0};
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const Color32 p = offscreen.ReadPixel(x, y);
+        if (p.r < 64) continue;
+        const bool inside = x >= 29 && x <= 70 && y >= 34 && y <= 66;
+        ++(inside ? lit.second : lit.first);
+      }
+    return lit;
+  };
+  const auto [outside, inside] = litOutsideAndIn();
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 20);
+  label.SetBestFit(false);
+  EXPECT_GT(litOutsideAndIn().first, 20);
+}
+
+// What the renderer keeps between frames (prepared textures, text layouts) follows every change.
+TEST_F(RenderFixture, KeptDrawingsFollowChangesOfTintTextAndSize) {
+  Image& image = Picture({-25, 0}, {30, 30}, Red);
+  image.SetSprite(Sprite::FromShape("box", Color::White(), SpriteShape::RoundedRectangle, {30, 30}, 4));
+  TextLabel& label = Node({25, 0}, {40, 40}).AddComponent<TextLabel>();
+  label.SetText("I");
+  label.SetFontSize(30);
+  label.SetAlignment(TextAlignment::Center);
+  EXPECT_TRUE(Near(Draw(25, 50), RedPixel));
+  const auto litIn = [&](int x0, int x1) {
+    int lit = 0;
+    for (int y = 30; y < 70; ++y)
+      for (int x = x0; x < x1; ++x) lit += offscreen.ReadPixel(x, y).r > 128 ? 1 : 0;
+    return lit;
+  };
+  const int narrow = litIn(55, 95);
+
+  image.SetColor(Color{0, 0, 1, 1});
+  label.SetText("WW");
+  Redraw();
+  EXPECT_TRUE(Near(offscreen.ReadPixel(25, 50), Color32{0, 0, 255, 255}));
+  const int wide = litIn(55, 95);
+  EXPECT_GT(wide, narrow);
+
+  UiRect::Of(image.Node()).SetSizeDelta({10, 10});
+  Redraw();
+  EXPECT_TRUE(Near(offscreen.ReadPixel(25, 50), Color32{0, 0, 255, 255}));
+  EXPECT_TRUE(Near(offscreen.ReadPixel(12, 50), BlackPixel));
+}
+
+// The offscreen renderer blends pictures straight into its surface from what it worked out in
+// earlier frames; every pixel must be what SDL's own triangles give for the same scene: pictures at
+// fractions of a pixel, turned, tinted and faded, with an additive colour, text, a mask, and
+// pictures reaching over the edges, in the first frame and in the next ones.
+TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
+  Image& box = Picture({-20.3f, 12.6f}, {37.4f, 21.7f}, Color{0.9f, 0.5f, 0.2f, 0.8f});
+  box.SetSprite(Sprite::FromShape("box", Color::White(), SpriteShape::RoundedRectangle, {30, 30}, 6));
+  Image& turned = Picture({18.5f, -14.2f}, {30.2f, 30.9f}, Color::White());
+  turned.SetSprite(Sprite::FromEmoji("apple", U"\U0001F34E", {136, 128}));
+  UiRect::Of(turned.Node()).SetLocalRotationZ(23.0f);
+  Image& apple = Picture({-30.7f, -30.2f}, {41.3f, 38.8f}, Color{1, 1, 1, 0.6f});
+  apple.SetSprite(Sprite::FromEmoji("apple", U"\U0001F34E", {136, 128}));
+  apple.SetAdditiveColor(Color{0.3f, 0.1f, 0.0f, 1.0f});
+  Picture({47.5f, 40.2f}, {20.1f, 20.3f}, Color{0, 0.7f, 1, 0.5f});  // over the top-right corner
+  Picture({-36, 36}, {12, 12}, Color{1, 0, 1, 0.5f});  // pixel centres on the diagonal the triangles share
+  SceneNode& mask = Node({10.4f, 30.3f}, {40.6f, 18.2f});
+  mask.AddComponent<Mask>();
+  Picture({3.3f, 0.6f}, {60.2f, 30.1f}, Color{0.2f, 1, 0.3f, 0.7f}, &mask);
+  TextLabel& label = Node({0.4f, -2.3f}, {60, 20}).AddComponent<TextLabel>();
+  label.SetText("Hola 12");
+  label.SetFontSize(13);
+  label.SetColor(Color{1, 1, 0.5f, 0.9f});
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(target, nullptr);
+  {
+    Renderer triangles(target, "content");  // without the surface: SDL draws every picture
+    triangles.SetClearColor(Black);
+    for (int frame = 0; frame < 3; ++frame) {
+      SCOPED_TRACE(frame);
+      Redraw();
+      triangles.Draw(world);
+      int differing = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          const Color32 a = offscreen.ReadPixel(x, y), b = triangles.ReadPixel(x, y);
+          differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+        }
+      EXPECT_EQ(differing, 0);
+      UiRect::Of(box.Node()).SetAnchoredPosition({-19.3f + static_cast<float>(frame), 12.6f});  // moved a pixel
+    }
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderFixture, ScreenshotRoundTripsThroughPng) {

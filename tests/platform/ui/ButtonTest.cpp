@@ -108,6 +108,21 @@ TEST_F(ButtonFixture, TintFollowsInteractability) {
   EXPECT_EQ(button.TransitionTint(), button.DisabledColor());
 }
 
+// Dimmed is a look: the disabled tint over a button that still clicks, and a press still shows
+// on it.
+TEST_F(ButtonFixture, DimmedLooksDisabledButStillClicksAndShowsItsPress) {
+  button.SetDimmed(true);
+  EXPECT_EQ(button.TransitionTint(), button.DisabledColor());
+  button.SetPressed(true);
+  EXPECT_EQ(button.TransitionTint(), button.DisabledColor() * button.PressedColor());
+  EXPECT_TRUE(button.Click());
+  EXPECT_EQ(clicks, 1);
+  button.SetDimmed(false);
+  EXPECT_EQ(button.TransitionTint(), button.NormalColor() * button.PressedColor());
+  button.SetPressed(false);
+  EXPECT_EQ(button.TransitionTint(), button.NormalColor());
+}
+
 TEST(Button, NotInTheSceneIsNotInteractable) {
   TestWorld world;
   auto detached = world.CreateDetached("Loose");
