@@ -41,6 +41,11 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   if (settings.Now) _world->SetClock(std::make_unique<Engine::StartedClock>(*settings.Now, _world->GetTime()));
   Engine::InstallInput(*_world);
   _input = Engine::Input::Of(*_world);
+  if (auto* screen = _world->GetSystem<Engine::Screen>()) {
+    screen->SetSize(settings.ScreenSize);
+    screen->SetMatchMode(Engine::ScreenMatchMode::Expand);
+    screen->SetMaxPlayAspect(MaxPlayAspect);
+  }
 
   // 1. Translations, first: a language without a table stops the game before it touches saved data.
   auto& localization = _world->AddSystem<Engine::Localization>();

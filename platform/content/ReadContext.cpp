@@ -78,6 +78,8 @@ void ReadContext::Append(const std::vector<ContentError>& errors) {
   _errors.insert(_errors.end(), errors.begin(), errors.end());
 }
 
+void ReadContext::NoteKey(std::string key) { _library->NoteKeyUse({DisplayFile(), Pointer(), std::move(key)}); }
+
 void ReadContext::Defer(Resolver resolver) {
   const std::size_t begin = _deferredPointers.size();
   _deferredPointers += _pointer;
