@@ -99,7 +99,7 @@ class SceneNode final : public Object {
   /// The component that lays this node out (the UI layer's rectangle), or null. It cannot be
   /// destroyed on its own.
   Component* LayoutComponent() const { return _layout; }
-  void SetLayoutComponent(Component* component) { _layout = component; }
+  void SetLayoutComponent(Component* component);
 
  private:
   friend class World;
