@@ -6,6 +6,7 @@
 #include "logic/GraphTasks.h"
 #include "logic/LogicTypes.h"
 #include "platform/content/SceneTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
@@ -18,6 +19,7 @@ namespace Vexalo {
 void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterSceneTypes(registry);
   Engine::RegisterUiTypes(registry);
+  Engine::RegisterPhysicsTypes(registry);
   Engine::RegisterServiceTypes(registry);
   Modules::UI::RegisterScreenTypes(registry);
   RegisterSoundTypes(registry);
