@@ -43,6 +43,11 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   Engine::InstallInput(*_world);
   Engine::PhysicsWorld::Install(*_world);
   _input = Engine::Input::Of(*_world);
+  if (auto* screen = _world->GetSystem<Engine::Screen>()) {
+    screen->SetSize(settings.ScreenSize);
+    screen->SetMatchMode(Engine::ScreenMatchMode::Expand);
+    screen->SetMaxPlayAspect(MaxPlayAspect);
+  }
 
   // 1. Translations, first: a language without a table stops the game before it touches saved data.
   auto& localization = _world->AddSystem<Engine::Localization>();

@@ -72,6 +72,7 @@ SessionSettings SettingsFrom(const Options& options, const std::filesystem::path
   settings.ApiLevel = options.ApiLevel;
   settings.RemoteConfig = options.RemoteConfig;
   settings.Now = options.Now;
+  if (options.ScreenSize) settings.ScreenSize = {options.ScreenSize->first, options.ScreenSize->second};
   switch (options.Ads) {
     case AdPolicy::Reward:
       settings.Ads = Engine::AdPolicy::Reward;

@@ -12,6 +12,7 @@
 //   that does not fit its rectangle, see TextLabel.h), wrapped at the rectangle's width
 //   when word wrap is on, aligned as the label says, with the sprites of its sprite tags in the flow
 //   of the text, one line tall. Other markup is drawn as written.
+// - An image with a ScreenBackdrop beside it is widened sideways to both edges of the screen.
 // - ParticleEffect: every live particle as the effect's sprite (or a round dot), in world space.
 // - CanvasGroup: the effective alpha multiplies everything below the group.
 // - Mask: clips the node's children to the screen rectangle around the node's corners (axis-aligned;

@@ -86,7 +86,9 @@ bool Localization::HasKey(std::string_view key) const {
   return table != _tables.end() && table->second.find(key) != table->second.end();
 }
 
-std::string Localization::Translate(std::string_view key) const {
+std::string Localization::Translate(std::string_view key) const { return TranslateOr(key, key); }
+
+std::string Localization::TranslateOr(std::string_view key, std::string_view fallback) const {
   const auto table = _tables.find(_current);
   if (table != _tables.end()) {
     const auto text = table->second.find(key);
@@ -94,7 +96,7 @@ std::string Localization::Translate(std::string_view key) const {
   }
   if (_reportedMissing.emplace(_current, std::string(key)).second)
     Log::Error("Localization: no text for \"{}\" in \"{}\"", key, _current);
-  return std::string(key);
+  return std::string(fallback);
 }
 
 }  // namespace Engine

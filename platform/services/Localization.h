@@ -45,6 +45,9 @@ class Localization final : public WorldSystem {
   /// The text of `key` in the current language, or the key itself when it has none.
   std::string Translate(std::string_view key) const;
   bool HasKey(std::string_view key) const;
+  /// The text of `key` in the current language; `fallback` (the game's own wording, for a world
+  /// without tables) when the current table lacks it, with the same one-time error as Translate.
+  std::string TranslateOr(std::string_view key, std::string_view fallback) const;
 
   /// Raised after the current language changes.
   Event<> OnLanguageChanged;
@@ -62,6 +65,10 @@ struct LocalizedText {
   bool Empty() const { return Key.empty(); }
   /// The text in the current language (the key itself when untranslated or without tables).
   std::string Text(const Localization* localization) const { return localization ? localization->Translate(Key) : Key; }
+  /// The text in the current language, or `fallback` when untranslated or without tables.
+  static std::string TextOr(const Localization* localization, std::string_view key, std::string_view fallback) {
+    return localization ? localization->TranslateOr(key, fallback) : std::string(fallback);
+  }
   bool operator==(const LocalizedText&) const = default;
 };
 

@@ -35,6 +35,17 @@ TEST(Localization, TranslatesInTheCurrentLanguageAndFallsBackToTheKeyLoggingOnce
   EXPECT_EQ(LocalizedText{"q1"}.Text(nullptr), "q1");
 }
 
+TEST(Localization, GameTextsFallBackToTheirEnglishWording) {
+  Localization localization;
+  localization.SetTable("Spanish", {{"level_counter", "Nivel {0}"}});
+  ASSERT_TRUE(localization.SetCurrentLanguage("Spanish"));
+  EXPECT_EQ(localization.TranslateOr("level_counter", "Level {0}"), "Nivel {0}");
+  LogCapture log;
+  EXPECT_EQ(localization.TranslateOr("price_free", "Free"), "Free");
+  EXPECT_EQ(log.Errors().size(), 1u) << "a missing key is reported";
+  EXPECT_EQ(LocalizedText::TextOr(nullptr, "price_free", "Free"), "Free");
+}
+
 TEST(Localization, BrokenTablesAreReportedWithTheirFileAndKeepNothing) {
   struct Case {
     const char* Json;
