@@ -81,10 +81,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   _world->SetDevelopmentBuild(settings.Development);
 
   // 4. The scene.
-  auto scene = [&] {
-    const Engine::AudioClip::DecodingScope decoding;  // the scene's clips decode on one mixer
-    return _library->LoadScene(ScenePath, *_world);
-  }();
+  auto scene = _library->LoadScene(ScenePath, *_world);
   if (!scene) throw SessionError(1, JoinErrors(scene.Errors));
   if (scene.Value->ComponentCount() > (scene.Value->LayoutComponent() != nullptr ? 1u : 0u))
     throw SessionError(1, fmt::format("{}: /root: the scene's root only groups the top-level nodes and may carry no "

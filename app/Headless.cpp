@@ -52,7 +52,7 @@ std::optional<Script> LoadScript(const Options& options, const PanelNames& panel
     return std::nullopt;
   }
   auto parsed = ParseScript(*text, options.Script->string(), panels);
-  for (const auto& error : parsed.Errors) fmt::print(err, "{}:{}: {}\n", parsed.Value.Name, error.Line, error.Message);
+  for (const auto& error : parsed.Errors) fmt::print(err, "{}\n", error.ToString(parsed.Value.Name));
   if (!parsed.Errors.empty()) {
     exitCode = 2;
     return std::nullopt;

@@ -1,6 +1,9 @@
 #include "platform/services/Localization.h"
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/scene/Log.h"
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +56,12 @@ std::vector<std::string> Localization::LoadFolder(const std::filesystem::path& f
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
+    // The same limit as every other content file, so a table the content checker passes also loads.
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > ContentLibrary::MaxFileBytes) {
+      errors.push_back(fmt::format("{}: file is larger than {} bytes", file.string(), ContentLibrary::MaxFileBytes));
+      continue;
+    }
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -28,7 +28,8 @@ class Localization final : public WorldSystem {
   /// Reads one table from JSON text. On error returns false and sets `error` (naming `source`);
   /// nothing of a broken table is kept.
   bool AddTable(std::string_view json, const std::string& source, std::string& error);
-  /// Reads every *.json file in `folder`; returns one message per file that could not be read.
+  /// Reads every *.json file in `folder`; returns one message per file that could not be read. A file
+  /// over ContentLibrary::MaxFileBytes, the limit of every content file, is refused unread.
   std::vector<std::string> LoadFolder(const std::filesystem::path& folder);
   /// Adds or replaces a table directly (for tests and generated content).
   void SetTable(const std::string& language, std::map<std::string, std::string> strings);
