@@ -1,6 +1,7 @@
 #include "platform/content/ContentLibrary.h"
 
 #include "platform/content/FieldCodec.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
@@ -260,7 +261,8 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
   }
   for (const auto& [key, value] : description.items()) {
     (void)value;
-    static constexpr std::string_view known[] = {"name", "active", "rect", "components", "children", "template"};
+    static constexpr std::string_view known[] = {"name",       "active",   "layer",   "rect",
+                                                 "components", "children", "template"};
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       auto step = context.Enter(key);
       context.Error(fmt::format("unknown node member \"{}\"", key));
@@ -352,6 +354,16 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
     }
   }
 
+  if (auto it = description.find("layer"); it != description.end()) {
+    auto step = context.Enter("layer");
+    if (context.Expect(*it, json::value_t::string, "a layer name such as \"UI\"")) {
+      const int layer = Layers::NameToLayer(it->get<std::string>());
+      if (layer < 0)
+        context.Error(fmt::format("unknown layer \"{}\"", it->get<std::string>()));
+      else
+        node->SetLayer(layer);
+    }
+  }
   if (auto it = description.find("active"); it != description.end()) {
     auto step = context.Enter("active");
     if (context.Expect(*it, json::value_t::boolean, "true or false")) node->SetActive(it->get<bool>());

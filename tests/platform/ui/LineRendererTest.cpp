@@ -177,13 +177,13 @@ TEST(Layers, NamesAndNumbersMatchAndNodesStartOnDefault) {
   EXPECT_EQ(node.Layer(), Layers::Ui) << "out-of-range layers are ignored";
 }
 
-TEST(LineContent, LineAndMeshRenderersReadTheirFieldsAndBadMaterialsAreErrors) {
+TEST(LineContent, LineAndMeshRenderersAndLayersReadFromContentAndBadValuesAreErrors) {
   Registry registry;
   RegisterSceneTypes(registry);
   RegisterUiTypes(registry);
   ContentLibrary library("content", registry);
   TestWorld world;
-  library.SetFileText("good.json", R"({"root": {"components": [
+  library.SetFileText("good.json", R"({"root": {"layer": "UI", "components": [
       {"type": "LineRenderer", "_positions": [[0, 0, -10], [5, 5, -10]], "_useWorldSpace": false,
        "_alignment": "TransformZ", "_startWidth": 20, "_endWidth": 10, "_startColor": "#000000",
        "_endColor": "#FF0000"},
@@ -200,12 +200,17 @@ TEST(LineContent, LineAndMeshRenderersReadTheirFieldsAndBadMaterialsAreErrors) {
   EXPECT_FLOAT_EQ(line->EndWidth(), 10);
   EXPECT_EQ(line->EndColor(), (Color{1, 0, 0, 1}));
   EXPECT_EQ(loaded.Value->GetComponent<MeshRenderer>()->GetMaterial().Color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(loaded.Value->Layer(), Layers::Ui);
 
   library.SetFileText("bad.json",
                       R"({"root": {"components": [{"type": "MeshRenderer", "_material": {"colour": "#00FF00"}}]}})");
   auto bad = library.LoadScene("bad.json", world);
   ASSERT_FALSE(bad.Ok());
   EXPECT_THAT(bad.Errors.front().ToString(), ::testing::HasSubstr("unknown material value \"colour\""));
+  library.SetFileText("sky.json", R"({"root": {"layer": "Sky"}})");
+  auto sky = library.LoadScene("sky.json", world);
+  ASSERT_FALSE(sky.Ok());
+  EXPECT_THAT(sky.Errors.front().ToString(), ::testing::HasSubstr("unknown layer \"Sky\""));
 }
 
 }  // namespace
