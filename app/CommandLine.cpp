@@ -62,6 +62,15 @@ std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::s
   return std::nullopt;
 }
 
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const std::string width = text.substr(0, x), height = text.substr(x + 1);
+  if (!IsWholeNumber(width, 1, 16384) || !IsWholeNumber(height, 1, 16384) || width[0] == '+' || height[0] == '+')
+    return std::nullopt;
+  return std::make_pair(std::stoi(width), std::stoi(height));
+}
+
 std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) {
   Options options;
   CLI::App app(std::string(GameName()) + ": a puzzle game", "vexalo");
@@ -117,6 +126,17 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
           ->expected(0, -1);
   app.add_option("--dump-graph", options.DumpGraph, "print a level's behaviour graph with its descriptions and exit")
       ->check(CLI::ExistingFile);
+
+  const auto screenSize = [](std::optional<std::pair<int, int>>& into, const char* option) {
+    return [&into, option](const std::string& text) {
+      into = ParseScreenSize(text);
+      if (!into) throw CLI::ValidationError(option, "\"" + text + "\" is not a screen size WxH, e.g. 1200x700");
+    };
+  };
+  app.add_option_function<std::string>("--screen", screenSize(options.ScreenSize, "--screen"),
+                                       "the window's size at start-up, or the headless screen's, WxH (default 540x960)");
+  app.add_option_function<std::string>("--check-layout", screenSize(options.CheckLayout, "--check-layout"),
+                                       "check every panel and level's layout at the screen size WxH and exit");
 
   try {
     app.parse(argc, argv);

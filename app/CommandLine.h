@@ -33,6 +33,11 @@ struct Options {
   /// Present when --check-content was given; the paths may be empty (all of content/).
   std::optional<std::vector<std::string>> CheckContent;
   std::optional<std::filesystem::path> DumpGraph;
+  /// --screen WxH: the window's size at start-up, or the headless screen's (default 540 x 960).
+  std::optional<std::pair<int, int>> ScreenSize;
+  /// --check-layout WxH: walk every panel and level at this screen size, report what lies off
+  /// screen or under something it does not belong to, and exit.
+  std::optional<std::pair<int, int>> CheckLayout;
 };
 
 /// What to do instead of running: print `Text` to standard output (code 0) or standard error.
@@ -46,5 +51,8 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv);
 /// A local date and time "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; nothing for any other text or
 /// a date that does not exist.
 std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::string& text);
+
+/// A screen size "WxH" (each 1 to 16384 pixels), e.g. "1200x700"; nothing for any other text.
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text);
 
 }  // namespace Vexalo::App

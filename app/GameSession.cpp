@@ -41,6 +41,11 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   if (settings.Now) _world->SetClock(std::make_unique<Engine::StartedClock>(*settings.Now, _world->GetTime()));
   Engine::InstallInput(*_world);
   _input = Engine::Input::Of(*_world);
+  if (auto* screen = _world->GetSystem<Engine::Screen>()) {
+    screen->SetSize(settings.ScreenSize);
+    screen->SetMatchMode(Engine::ScreenMatchMode::Expand);
+    screen->SetMaxPlayAspect(MaxPlayAspect);
+  }
 
   // 1. Translations, first: a language without a table stops the game before it touches saved data.
   auto& localization = _world->AddSystem<Engine::Localization>();
@@ -74,10 +79,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   _world->SetDevelopmentBuild(settings.Development);
 
   // 4. The scene.
-  auto scene = [&] {
-    const Engine::AudioClip::DecodingScope decoding;  // the scene's clips decode on one mixer
-    return _library->LoadScene(ScenePath, *_world);
-  }();
+  auto scene = _library->LoadScene(ScenePath, *_world);
   if (!scene) throw SessionError(1, JoinErrors(scene.Errors));
   if (scene.Value->ComponentCount() > (scene.Value->LayoutComponent() != nullptr ? 1u : 0u))
     throw SessionError(1, fmt::format("{}: /root: the scene's root only groups the top-level nodes and may carry no "

@@ -31,6 +31,7 @@
 #include "platform/content/Registry.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Screen.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -69,6 +70,8 @@ struct SessionSettings {
   /// Play sound on the audio device (silently headless when there is none) instead of the headless
   /// backend.
   bool AudioDevice = false;
+  /// The screen's size in pixels at start-up (a window then follows its drawable size).
+  Engine::Vector2Int ScreenSize = Engine::Screen::DefaultSize;
 };
 
 /// Why a session could not start: a message for the player and the program's exit code.
@@ -85,6 +88,10 @@ class GameSession {
  public:
   static constexpr std::string_view DefaultLanguage = "English";
   static constexpr std::string_view ScenePath = "scenes/game.json";
+  /// The widest play area the game's layout is made for, width over height (a tablet's 3:4): a
+  /// landscape window shows a centred portrait game of this shape. The screen scales in the Expand
+  /// mode, so the layout made for the reference resolution is whole on every shape from 9:21 to 3:4.
+  static constexpr float MaxPlayAspect = 3.0f / 4.0f;
   /// At most this many frames of start-up (see the top of this file).
   static constexpr std::int64_t MaxStartUpFrames = 30;
 

@@ -52,7 +52,7 @@ std::optional<Script> LoadScript(const Options& options, const PanelNames& panel
     return std::nullopt;
   }
   auto parsed = ParseScript(*text, options.Script->string(), panels);
-  for (const auto& error : parsed.Errors) fmt::print(err, "{}:{}: {}\n", parsed.Value.Name, error.Line, error.Message);
+  for (const auto& error : parsed.Errors) fmt::print(err, "{}\n", error.ToString(parsed.Value.Name));
   if (!parsed.Errors.empty()) {
     exitCode = 2;
     return std::nullopt;
@@ -72,6 +72,7 @@ SessionSettings SettingsFrom(const Options& options, const std::filesystem::path
   settings.ApiLevel = options.ApiLevel;
   settings.RemoteConfig = options.RemoteConfig;
   settings.Now = options.Now;
+  if (options.ScreenSize) settings.ScreenSize = {options.ScreenSize->first, options.ScreenSize->second};
   switch (options.Ads) {
     case AdPolicy::Reward:
       settings.Ads = Engine::AdPolicy::Reward;

@@ -1,7 +1,8 @@
 // vexalo-nrbf: looks at and writes a location's save file (<data folder>/<location id>.dat).
 //
 //   vexalo-nrbf dump FILE    prints the record as one JSON line, {"Id":"forest","Data":[[0,0],[1,2]]}
-//                            (each entry is [Level, EntityId]), exactly as the game reads it
+//                            (each entry is [Level, EntityId]; a null Id is null), exactly as the game
+//                            reads it
 //   vexalo-nrbf write FILE   reads such a line on standard input and writes the record to FILE as the
 //                            game does (durably; the bytes the .NET serializer would write)
 //
@@ -33,7 +34,7 @@ int Usage(std::FILE* out) {
   std::fprintf(out,
                "usage: vexalo-nrbf dump FILE     print a location's save file as one JSON line\n"
                "       vexalo-nrbf write FILE    write a location's save file from a JSON line on standard input\n"
-               "The line is {\"Id\":\"<location id>\",\"Data\":[[<Level>,<EntityId>],...]}.\n");
+               "The line is {\"Id\":\"<location id>\" (or null),\"Data\":[[<Level>,<EntityId>],...]}.\n");
   return out == stderr ? 2 : 0;
 }
 
@@ -51,7 +52,7 @@ int Dump(const std::string& file) {
   if (!record) return Fail(file + ": " + error);
   Json data = Json::array();
   for (const auto& entry : record->Data) data.push_back(Json::array({entry.Level, entry.EntityId}));
-  const Json line = {{"Id", record->Id}, {"Data", std::move(data)}};
+  const Json line = {{"Id", record->Id ? Json(*record->Id) : Json(nullptr)}, {"Data", std::move(data)}};
   std::printf("%s\n", line.dump(-1, ' ', false, Json::error_handler_t::replace).c_str());
   return 0;
 }
@@ -75,9 +76,10 @@ int Write(const std::string& file) {
   if (line.is_discarded()) return Fail("standard input is not one JSON value");
   const auto id = line.is_object() ? line.find("Id") : line.end();
   const auto data = line.is_object() ? line.find("Data") : line.end();
-  if (id == line.end() || !id->is_string() || data == line.end() || !data->is_array())
-    return Fail(R"(standard input is not {"Id":"<location id>","Data":[[<Level>,<EntityId>],...]})");
-  LocationSaveData record{id->get<std::string>(), {}};
+  if (id == line.end() || !(id->is_string() || id->is_null()) || data == line.end() || !data->is_array())
+    return Fail(R"(standard input is not {"Id":"<location id>" or null,"Data":[[<Level>,<EntityId>],...]})");
+  LocationSaveData record;
+  if (id->is_string()) record.Id = id->get<std::string>();
   for (const Json& entry : *data) {
     const auto level = entry.is_array() && entry.size() == 2 ? Int32(entry[0]) : std::nullopt;
     const auto entityId = entry.is_array() && entry.size() == 2 ? Int32(entry[1]) : std::nullopt;

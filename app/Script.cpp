@@ -241,6 +241,10 @@ const std::array<CommandSpec, 20>& CommandTable() {
 
 }  // namespace
 
+std::string ScriptError::ToString(std::string_view scriptName) const {
+  return Line > 0 ? fmt::format("{}:{}: {}", scriptName, Line, Message) : fmt::format("{}: {}", scriptName, Message);
+}
+
 std::variant<std::vector<std::string>, std::string> SplitWords(std::string_view line) {
   std::vector<std::string> words;
   std::size_t i = 0;

@@ -124,8 +124,12 @@ struct ScriptStep {
 };
 
 struct ScriptError {
+  /// 1-based line number of the bad line; 0 for a fault of the whole script (too large, not text).
   int Line = 0;
   std::string Message;
+
+  /// "script:line: message", or "script: message" for a fault of the whole script.
+  std::string ToString(std::string_view scriptName) const;
 };
 
 struct Script {

@@ -64,7 +64,9 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
   if (exitCode != 0) return exitCode;
 
   std::string why;
-  const std::unique_ptr<Engine::Window> window = Engine::Window::Open({}, contentFolder, why);
+  Engine::WindowSettings windowSettings;
+  if (options.ScreenSize) windowSettings.Size = {options.ScreenSize->first, options.ScreenSize->second};
+  const std::unique_ptr<Engine::Window> window = Engine::Window::Open(windowSettings, contentFolder, why);
   if (window == nullptr) {
     fmt::print(err,
                "vexalo: {}; run it headless with `./scripts/play --headless` (or this program with --headless), "

@@ -1,16 +1,18 @@
-// The vexalo program: parses the command line, then checks the content, prints a level's graphs or
-// runs the game.
+// The vexalo program: parses the command line, then checks the content, prints a level's graphs,
+// checks the layout at a screen size or runs the game.
 //
 // Without --headless the game runs in its window (app/Windowed.h); with it, without a window or sound
 // device (app/Headless.h).
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "app/Headless.h"
+#include "app/LayoutCheck.h"
 #include "app/Windowed.h"
 #include "platform/content/CheckContent.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
 #include "platform/graph/GraphDump.h"
+#include "platform/services/TranslationCheck.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +31,9 @@ int CheckContent(const std::vector<std::string>& paths) {
   Engine::Registry registry;
   Vexalo::RegisterGameTypes(registry);
   Engine::ContentLibrary library(ContentFolder(), registry);
-  const auto errors = Engine::CheckContent(library, {paths.begin(), paths.end()});
+  auto errors = Engine::CheckContent(library, {paths.begin(), paths.end()});
+  const auto untranslated = Engine::CheckTranslations(library);
+  errors.insert(errors.end(), untranslated.begin(), untranslated.end());
   for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
   if (errors.empty()) std::printf("content: no errors\n");
   return errors.empty() ? 0 : 1;
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
   const auto& options = std::get<Vexalo::App::Options>(parsed);
   if (options.CheckContent) return CheckContent(*options.CheckContent);
   if (options.DumpGraph) return DumpGraph(*options.DumpGraph);
+  if (options.CheckLayout) return Vexalo::App::RunLayoutCheck(options, ContentFolder(), stdout, stderr);
 
   if (!options.Headless) return Vexalo::App::RunWindowed(options, ContentFolder(), stdout, stderr);
   return Vexalo::App::RunHeadless(options, ContentFolder(), stdout, stderr);

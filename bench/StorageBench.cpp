@@ -91,6 +91,35 @@ void BM_EncodeAndDecodeLocationRecord50InMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeAndDecodeLocationRecord50InMemory)->Unit(benchmark::kMicrosecond);
 
+// The four steps of the round trip on their own: record to graph, graph to bytes, bytes to graph,
+// graph to record.
+void BM_LocationRecord50Steps(benchmark::State& state) {
+  using Record = Vexalo::NrbfRecord<Vexalo::LocationSaveData>;
+  const Vexalo::LocationSaveData record = RecordOf50();
+  const Engine::Nrbf::Document document = Record::ToDocument(record);
+  const std::string stream = Engine::Nrbf::Write(document);
+  std::string error;
+  const Engine::Nrbf::Document read = *Engine::Nrbf::Read(stream, error);
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case 0:
+        benchmark::DoNotOptimize(Record::ToDocument(record));
+        break;
+      case 1:
+        benchmark::DoNotOptimize(Engine::Nrbf::Write(document));
+        break;
+      case 2:
+        benchmark::DoNotOptimize(Engine::Nrbf::Read(stream, error));
+        break;
+      default:
+        benchmark::DoNotOptimize(Record::FromDocument(read, error));
+    }
+  }
+  static constexpr const char* steps[] = {"ToDocument", "Write", "Read", "FromDocument"};
+  state.SetLabel(steps[state.range(0)]);
+}
+BENCHMARK(BM_LocationRecord50Steps)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

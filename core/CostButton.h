@@ -22,6 +22,8 @@ class CostButton : public Engine::Component {
   const Engine::Ref<Engine::TextLabel>& Text() const { return _text; }
   const Engine::Ref<Engine::SceneNode>& Coin() const { return _coin; }
 
+  static constexpr std::string_view FreeKey = "price_free";
+
   /// Sets the editor fields from code (scenes built by code and tests).
   void Configure(Engine::Ref<Engine::TextLabel> text, Engine::Ref<Engine::SceneNode> coin) {
     _text = text;
@@ -36,7 +38,8 @@ class CostButton : public Engine::Component {
   void OnEnable() override;
   /// The price this button shows.
   virtual std::int32_t Cost(const GameSettings& settings) const = 0;
-  /// The text shown instead of a price of 0 or less.
+  /// The text shown instead of a price of 0 or less, in English for a world without translation
+  /// tables (the tables' FreeKey).
   virtual std::string_view FreeText() const = 0;
 
  private:

@@ -14,6 +14,7 @@
 #include "persistence/Saves.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Button.h"
 #include "ui/DataProvider.h"
 #include "ui/UI.h"
@@ -85,7 +86,10 @@ void CostButton::RefreshPrice() {
   const GameSettings* settings = GameSystem::Instance().GameSettings();
   if (settings == nullptr) return;
   const std::int32_t cost = Cost(*settings);
-  if (_text) _text->SetText(cost <= 0 ? std::string(FreeText()) : std::to_string(cost));
+  if (_text)
+    _text->SetText(
+        cost <= 0 ? Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), FreeKey, FreeText())
+                  : std::to_string(cost));
   if (_coin) _coin->SetActive(cost > 0);
   BalanceChanged(Coins::Balance());
 }
@@ -169,7 +173,8 @@ void GameScreenComponent::ShowTips() {
   }
   const auto batch = Saves::Batch();
   if (!Coins::TrySpend(settings->TipCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestion, settings->TipCost());
+    CreateOutOfCoinsPanel(&GameScreenComponent::RevealFreeTip, FreeTipQuestionKey, FreeTipQuestion,
+                          settings->TipCost());
     return;
   }
   ShowTipAction();
@@ -211,7 +216,8 @@ void GameScreenComponent::SkipLevel() {
   const GameSettings* settings = Settings();
   if (settings == nullptr) return;
   if (!Coins::CanAfford(settings->SkipLevelCost())) {
-    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestion, settings->SkipLevelCost());
+    CreateOutOfCoinsPanel(&GameScreenComponent::SkipLevelAction, FreeSkipQuestionKey, FreeSkipQuestion,
+                          settings->SkipLevelCost());
     return;
   }
   // The confirmation charges the cost.
@@ -232,14 +238,16 @@ void GameScreenComponent::CreateTipsPanel() const {
   ui->CreateSinglePanel(PanelId::Tips, &data);
 }
 
-void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question,
-                                                std::int32_t price) {
+void GameScreenComponent::CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view questionKey,
+                                                std::string_view englishQuestion, std::int32_t price) {
   UI* ui = UI::Instance();
   if (ui == nullptr) return;
   std::function<void()> callback = [self = Engine::Ref<GameScreenComponent>(this), action] {
     if (self) (self.Get()->*action)();
   };
-  const DataProvider data = DataProvider::Of(std::move(callback), std::string(question), price);
+  const DataProvider data = DataProvider::Of(
+      std::move(callback),
+      Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), questionKey, englishQuestion), price);
   ui->CreateSinglePanel(PanelId::OutOfCoins, &data);
 }
 

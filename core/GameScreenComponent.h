@@ -24,8 +24,11 @@ namespace Vexalo {
 
 class GameScreenComponent final : public Engine::Component, public Modules::UI::IDataConsumer {
  public:
-  /// Free-action questions of the out-of-coins pop-up.
+  /// Free-action questions of the out-of-coins pop-up: translation keys and the English texts for a
+  /// world without tables.
+  static constexpr std::string_view FreeTipQuestionKey = "out_of_coins_tip";
   static constexpr std::string_view FreeTipQuestion = "Get free tip?";
+  static constexpr std::string_view FreeSkipQuestionKey = "out_of_coins_skip";
   static constexpr std::string_view FreeSkipQuestion = "Get free skip?";
 
   /// Takes the level record from the data when it has one (else keeps the previous one) and, in
@@ -56,9 +59,10 @@ class GameScreenComponent final : public Engine::Component, public Modules::UI::
   // The free skip: marks the level skipped and wins it (OnSkipLevel, then OnLevelWin).
   void SkipLevelAction();
   void CreateTipsPanel() const;
-  // The out-of-coins pop-up offering `action` for a video; it also learns the price the balance
-  // fell short of, to say why it appears.
-  void CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view question, std::int32_t price);
+  // The out-of-coins pop-up offering `action` for a video, with its question in the current language;
+  // it also learns the price the balance fell short of, to say why it appears.
+  void CreateOutOfCoinsPanel(void (GameScreenComponent::*action)(), std::string_view questionKey,
+                             std::string_view englishQuestion, std::int32_t price);
   std::int32_t HintTotal() const;
   bool TipCovered() const { return _hintCount < HintTotal() - 1; }
 

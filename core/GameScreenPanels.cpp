@@ -72,7 +72,9 @@ void TipsPanelComponent::SetData(const Modules::UI::IDataProvider& data) {
       GetWorld().Destroy(row);
       return;
     }
-    if (Engine::TextLabel* number = tip->TipNumber()) number->SetText(fmt::format("Tip #{0}:", i + 1));
+    if (Engine::TextLabel* number = tip->TipNumber())
+      number->SetText(Modules::UI::FillPlaces(Engine::LocalizedText::TextOr(localization, TipNumberKey, TipNumberText),
+                                              {std::to_string(i + 1)}));
     const bool revealed = i <= revealUpTo;
     if (Engine::TextLabel* info = tip->TipInfo())
       info->SetText(revealed ? (*hints)[static_cast<std::size_t>(i)].Text(localization) : std::string());

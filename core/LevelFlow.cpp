@@ -11,7 +11,9 @@
 #include "core/ShowDebugRestartLevelButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/World.h"
+#include "platform/services/Localization.h"
 #include "ui/PanelTransition.h"
+#include "ui/TextFormat.h"
 #include "ui/UI.h"
 
 #include <string>
@@ -49,7 +51,10 @@ void LevelCounter::Start() {
 }
 
 void LevelCounter::Refresh(LevelInfoPtr) {
-  if (_text) _text->SetText("Level " + std::to_string(Saves::LevelComplete().Value() + 1));
+  if (!_text) return;
+  const auto* localization = GetWorld().GetSystem<Engine::Localization>();
+  _text->SetText(Modules::UI::FillPlaces(Engine::LocalizedText::TextOr(localization, TextKey, EnglishText),
+                                         {std::to_string(Saves::LevelComplete().Value() + 1)}));
 }
 
 void DebugPanelButton::Start() {

@@ -13,11 +13,17 @@
 #include "ui/PanelInterfaces.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Vexalo {
 
 class TipsPanelComponent final : public Engine::Component, public Modules::UI::IDataConsumer {
  public:
+  /// A row's number: the translation key, its "{0}" the tip's number from 1, and the English text
+  /// for a world without tables.
+  static constexpr std::string_view TipNumberKey = "tip_number";
+  static constexpr std::string_view TipNumberText = "Tip #{0}:";
+
   /// Grows the frame for the tips beyond the first, builds the rows and shows the watch button
   /// while a covered tip remains.
   void SetData(const Modules::UI::IDataProvider& data) override;

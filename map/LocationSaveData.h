@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ struct EntitySaveData {
 
 /// A location's building record.
 struct LocationSaveData {
-  /// The location's id.
-  std::string Id;
+  /// The location's id. Null only in a file written with a null Id: it stays null when the record is
+  /// written back, as the .NET serializer keeps it, instead of turning into empty text.
+  std::optional<std::string> Id;
   /// The stages built, in the order they were built; a new record starts with an empty list.
   std::vector<EntitySaveData> Data;
 

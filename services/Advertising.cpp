@@ -2,7 +2,6 @@
 
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
-#include "services/ValidateButton.h"
 
 #include <algorithm>
 #include <chrono>
@@ -199,10 +198,6 @@ void Advertising::OnApplicationPause(bool paused) {
 void Advertising::SetAppKeys(std::string android, std::string ios) {
   _appKeyAndroid = std::move(android);
   _appKeyIos = std::move(ios);
-}
-
-void ValidateButton::Validate() {
-  if (Advertising* advertising = Advertising::Instance()) advertising->ValidateIntegration();
 }
 
 }  // namespace Modules::Advertising

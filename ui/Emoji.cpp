@@ -1,8 +1,5 @@
 #include "ui/Emoji.h"
 
-#include "platform/services/Localization.h"
-#include "ui/NotificationItem.h"
-
 namespace Vexalo {
 
 std::string Emoji::Replace(std::string text) {
@@ -13,10 +10,6 @@ std::string Emoji::Replace(std::string text) {
       text.replace(at, code.size(), emoji);
   }
   return text;
-}
-
-std::string NotificationItem::Localize(std::string_view key, const Engine::Localization* localization) {
-  return Emoji::Replace(Engine::LocalizedText{std::string(key)}.Text(localization));
 }
 
 }  // namespace Vexalo

@@ -10,22 +10,6 @@
 
 namespace Vexalo {
 
-std::string SoundEventName(SoundEvent event) {
-  switch (event) {
-    case SoundEvent::Applause:
-      return "Applause";
-    case SoundEvent::Button:
-      return "Button";
-    case SoundEvent::CoinsAdd:
-      return "CoinsAdd";
-    case SoundEvent::Win:
-      return "Win";
-    case SoundEvent::Mistake:
-      return "Mistake";
-  }
-  return std::to_string(static_cast<std::int32_t>(event));
-}
-
 void SoundSystem::Configure(std::vector<Engine::Ref<Engine::AudioSource>> soundSources,
                             std::shared_ptr<const SoundConfig> config, Engine::Ref<Engine::AudioSource> musicSource,
                             float musicFadeTime, float musicMaxVolume, float musicMinVolume) {

@@ -1,7 +1,9 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/scene/Log.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <fmt/format.h>
 
@@ -9,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 namespace Engine {
 
@@ -17,8 +18,38 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     : _name(std::move(name)),
       _sampleRate(std::max(sampleRate, 1)),
       _channels(channels == 2 ? 2 : 1),
+      _frames(samples.size() / static_cast<std::size_t>(_channels)),
       _samples(std::move(samples)) {
-  _samples.resize(_samples.size() - _samples.size() % static_cast<std::size_t>(_channels));
+  _samples.resize(_frames * static_cast<std::size_t>(_channels));
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t frames, std::vector<char> encoded)
+    : _name(std::move(name)),
+      _sampleRate(sampleRate),
+      _channels(channels),
+      _frames(frames),
+      _decodeOnFirstUse(true),
+      _encoded(std::move(encoded)) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Generated(std::string name, int sampleRate, int channels,
+                                                      std::size_t frames,
+                                                      std::function<std::vector<float>()> generate) {
+  std::shared_ptr<AudioClip> clip(
+      new AudioClip(std::move(name), std::max(sampleRate, 1), channels == 2 ? 2 : 1, frames, {}));
+  clip->_generate = std::move(generate);
+  return clip;
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+  if (_decodeOnFirstUse) std::call_once(_decoded, [this] { _generate ? Generate() : Decode(); });
+  return _samples;
+}
+
+void AudioClip::Generate() const {
+  const auto generate = std::move(_generate);
+  _generate = nullptr;
+  _samples = generate();
+  _samples.resize(_frames * static_cast<std::size_t>(_channels), 0.0f);
 }
 
 namespace {
@@ -48,65 +79,78 @@ bool ToFloat(const Uint8* data, std::size_t bytes, SDL_AudioFormat format, int c
   return true;
 }
 
-// The mixer, open for as long as this lives: the one already open, or one on the dummy driver.
-class MixerForDecoding {
- public:
-  MixerForDecoding() {
-    if (Mix_QuerySpec(&_rate, &_format, &_channels) != 0) {
-      _ok = true;
-      return;
-    }
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      _subsystem = true;
-      Mix_Init(MIX_INIT_OGG);
-      if (Mix_OpenAudioDevice(48000, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0) {
-        _opened = true;
-        _ok = Mix_QuerySpec(&_rate, &_format, &_channels) != 0;
-      }
-    }
-    if (!_ok) _error = SDL_GetError();
-  }
-  ~MixerForDecoding() {
-    if (_opened) Mix_CloseAudio();
-    if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (_subsystem || !_ok) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  }
-  MixerForDecoding(const MixerForDecoding&) = delete;
-  MixerForDecoding& operator=(const MixerForDecoding&) = delete;
+// An OGG file in memory, read through libvorbisfile's callbacks (seekable, so the length can be read
+// from the last page).
+struct MemoryFile {
+  const std::vector<char>* Bytes;
+  std::size_t Position = 0;
 
-  bool Ok() const { return _ok; }
-  const std::string& Error() const { return _error; }
-  int Rate() const { return _rate; }
-  Uint16 Format() const { return _format; }
-  int Channels() const { return _channels; }
+  static std::size_t Read(void* out, std::size_t size, std::size_t count, void* self) {
+    auto& file = *static_cast<MemoryFile*>(self);
+    if (size == 0) return 0;
+    const std::size_t items = std::min(count, (file.Bytes->size() - file.Position) / size);
+    std::memcpy(out, file.Bytes->data() + file.Position, items * size);
+    file.Position += items * size;
+    return items;
+  }
+  static int Seek(void* self, ogg_int64_t offset, int whence) {
+    auto& file = *static_cast<MemoryFile*>(self);
+    const auto size = static_cast<ogg_int64_t>(file.Bytes->size());
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file.Position)
+                                                  : size;
+    if (offset < -base || base + offset > size) return -1;
+    file.Position = static_cast<std::size_t>(base + offset);
+    return 0;
+  }
+  static long Tell(void* self) { return static_cast<long>(static_cast<MemoryFile*>(self)->Position); }
+};
+
+// An open Vorbis stream over a MemoryFile, closed when this ends.
+class VorbisStream {
+ public:
+  explicit VorbisStream(const std::vector<char>& bytes) : _file{&bytes} {
+    const ov_callbacks callbacks{&MemoryFile::Read, &MemoryFile::Seek, nullptr, &MemoryFile::Tell};
+    _open = ov_open_callbacks(&_file, &_stream, nullptr, 0, callbacks) == 0;
+  }
+  ~VorbisStream() {
+    if (_open) ov_clear(&_stream);
+  }
+  VorbisStream(const VorbisStream&) = delete;
+  VorbisStream& operator=(const VorbisStream&) = delete;
+
+  bool Open() const { return _open; }
+  OggVorbis_File& Stream() { return _stream; }
 
  private:
-  bool _ok = false, _opened = false, _subsystem = false;
-  int _rate = 0, _channels = 0;
-  Uint16 _format = 0;
-  std::string _error;
+  MemoryFile _file;
+  OggVorbis_File _stream{};
+  bool _open = false;
 };
-
-// The mixer kept open by the DecodingScopes alive. SDL's audio state is the process's own, so this
-// mirrors it rather than adding any.
-struct SharedMixer {
-  int Scopes = 0;
-  std::unique_ptr<MixerForDecoding> Mixer;
-};
-SharedMixer& Shared() {
-  static SharedMixer shared;
-  return shared;
-}
 
 }  // namespace
 
-AudioClip::DecodingScope::DecodingScope() {
-  if (Shared().Scopes++ == 0) Shared().Mixer = std::make_unique<MixerForDecoding>();
-}
-
-AudioClip::DecodingScope::~DecodingScope() {
-  if (--Shared().Scopes == 0) Shared().Mixer.reset();
+void AudioClip::Decode() const {
+  const std::vector<char> encoded = std::move(_encoded);
+  _encoded = {};
+  const auto channels = static_cast<std::size_t>(_channels);
+  _samples.assign(_frames * channels, 0.0f);
+  VorbisStream vorbis(encoded);
+  std::size_t frame = 0;
+  int section = 0;
+  long got = 0;
+  while (vorbis.Open() && frame < _frames) {
+    float** pcm = nullptr;
+    got = ov_read_float(&vorbis.Stream(), &pcm, 4096, &section);
+    if (got <= 0) break;
+    const std::size_t frames = std::min(static_cast<std::size_t>(got), _frames - frame);
+    for (std::size_t i = 0; i < frames; ++i)
+      for (std::size_t c = 0; c < channels; ++c) _samples[(frame + i) * channels + c] = pcm[c][i];
+    frame += frames;
+  }
+  if (frame < _frames)
+    Log::Error("{}: the sound ends after {} of its {} frames ({}); the rest is silent", _name, frame, _frames,
+               got < 0 ? "damaged data" : "the stream is shorter than its last page says");
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string& error) {
@@ -155,26 +199,29 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
       return nullptr;
     }
   } else {
-    std::optional<MixerForDecoding> own;
-    const MixerForDecoding& mixer = Shared().Mixer != nullptr ? *Shared().Mixer : own.emplace();
-    if (!mixer.Ok()) {
-      error = fmt::format("cannot decode {}: the audio mixer does not open ({})", file.string(), mixer.Error());
+    VorbisStream vorbis(bytes);
+    if (!vorbis.Open()) {
+      error = fmt::format("{} is not a readable OGG Vorbis file", file.string());
       return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
-    if (chunk == nullptr) {
-      error = fmt::format("{} is not a readable OGG file ({})", file.string(), Mix_GetError());
+    const vorbis_info* info = ov_info(&vorbis.Stream(), -1);
+    const ogg_int64_t frames = ov_pcm_total(&vorbis.Stream(), -1);
+    if (ov_streams(&vorbis.Stream()) != 1) {
+      error =
+          fmt::format("{} holds {} chained streams; only one is played", file.string(), ov_streams(&vorbis.Stream()));
       return nullptr;
     }
-    rate = mixer.Rate();
-    const bool converted =
-        ToFloat(chunk->abuf, chunk->alen, mixer.Format(), mixer.Channels(), rate, samples, channels, why);
-    Mix_FreeChunk(chunk);
-    if (!converted) {
-      error = fmt::format("{}: {}", file.string(), why);
+    if (info == nullptr || info->channels < 1 || info->channels > 2 || info->rate < 1 || frames < 0) {
+      error = fmt::format("{}: only mono and stereo OGG Vorbis files of a known length are played", file.string());
       return nullptr;
     }
+    if (static_cast<double>(frames) / static_cast<double>(info->rate) > MaxSeconds) {
+      error = fmt::format("{} is longer than {} seconds", file.string(), MaxSeconds);
+      return nullptr;
+    }
+    return std::shared_ptr<const AudioClip>(new AudioClip(file.stem().string(), static_cast<int>(info->rate),
+                                                          info->channels, static_cast<std::size_t>(frames),
+                                                          std::move(bytes)));
   }
   if (rate <= 0 || static_cast<double>(samples.size()) / channels / rate > MaxSeconds) {
     error = fmt::format("{} is longer than {} seconds", file.string(), MaxSeconds);

@@ -1,6 +1,7 @@
 // AudioSynth: the few sounds the game makes itself instead of shipping recordings: applause (bursts
 // of filtered noise) and a calm music loop (a slow arpeggio of soft tones), plus a plain tone for
-// tests and placeholders. Each is generated at 22 050 Hz mono, the same for the same arguments.
+// tests and placeholders. Each is generated at 22 050 Hz mono, the same for the same arguments, the
+// first time its samples are asked for (AudioClip::Generated).
 #pragma once
 
 #include "platform/audio/AudioClip.h"

@@ -4,7 +4,6 @@
 #include "platform/scene/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,26 +44,29 @@ std::vector<std::string> DriversToTry() {
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::Open(std::function<double()> clock) {
   std::string reason;
-  // Starts the audio system and the mixer on the driver the hint names (or SDL's choice).
+  // Starts the audio system and opens the device on the driver the hint names (or SDL's choice).
   const auto tryOpen = [&reason]() -> std::unique_ptr<AudioBackend> {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       reason = SDL_GetError();
       return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(48000, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0) {
-      std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-      backend->_opened = true;
-      int rate = 0, channels = 0;
-      Uint16 format = 0;
-      Mix_QuerySpec(&rate, &format, &channels);
-      backend->_rate = rate > 0 ? rate : 48000;
-      Mix_AllocateChannels(0);
-      Mix_SetPostMix(&SdlAudioBackend::PostMix, backend.get());
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    SDL_AudioSpec wanted{};
+    wanted.freq = 48000;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    wanted.callback = &SdlAudioBackend::Fill;
+    wanted.userdata = backend.get();
+    // No changes allowed: SDL converts this format to whatever the hardware takes.
+    backend->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (backend->_device != 0) {
+      backend->_rate = wanted.freq;
+      SDL_PauseAudioDevice(backend->_device, 0);
       Log::Info("Audio: {} Hz through the \"{}\" driver", backend->_rate, SDL_GetCurrentAudioDriver());
       return backend;
     }
-    reason = Mix_GetError();
+    reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   };
@@ -92,17 +94,15 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Detached() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  if (!_opened) return;
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_CloseAudio();
+  if (_device == 0) return;
+  SDL_CloseAudioDevice(_device);  // returns once the device thread has left Fill
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioBackend::PostMix(void* self, unsigned char* stream, int bytes) {
+void SdlAudioBackend::Fill(void* self, unsigned char* stream, int bytes) {
   auto* backend = static_cast<SdlAudioBackend*>(self);
   float* out = reinterpret_cast<float*>(stream);
   const int frames = bytes / static_cast<int>(2 * sizeof(float));
-  // The mixer has no channels of its own playing: start from silence.
   std::fill(out, out + frames * 2, 0.0f);
   backend->Mix(out, frames, backend->_rate);
 }
@@ -158,6 +158,8 @@ SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) {
 }
 
 VoiceId SdlAudioBackend::Start(const AudioClipPtr& clip, const VoiceSettings& settings) {
+  // A clip not played before is decoded here, on the caller's thread, never in the mixing callback.
+  if (clip) clip->Samples();
   std::lock_guard guard(_lock);
   Voice voice;
   voice.Id = _next++;

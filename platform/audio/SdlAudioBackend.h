@@ -1,10 +1,9 @@
-// SdlAudioBackend: mixes the voices into the sound device through SDL2_mixer.
+// SdlAudioBackend: mixes the voices into the sound device through SDL2's own audio device.
 //
-// The mixer owns the device (48 kHz, stereo, 32-bit float; SDL converts to whatever the hardware
-// takes) and decodes files; the voices are mixed by our own post-mix step, which resamples each
-// clip by its rate and pitch (linear interpolation), scales it by its volume and adds it in. The
-// mixer's own channels are not used. The device thread reads the voices under this backend's lock;
-// everything else runs on the main thread.
+// The device takes 48 kHz, stereo, 32-bit float (SDL converts to whatever the hardware takes); its
+// callback mixes the voices, resampling each clip by its rate and pitch (linear interpolation),
+// scaling it by its volume and adding it in. The device thread reads the voices under this
+// backend's lock; everything else runs on the main thread.
 //
 // Open() is the way in: without a sound device it logs once and hands back a HeadlessAudioBackend,
 // so the game never fails to start for want of a sound card.
@@ -12,6 +11,7 @@
 
 #include "platform/audio/AudioBackend.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,7 +43,7 @@ class SdlAudioBackend final : public AudioBackend {
   bool IsAudible() const override { return true; }
 
   /// Mixes `frames` stereo frames at `rate` into `out` (added to what is there). The device's
-  /// post-mix step calls it; tests call it to check the mixing itself.
+  /// callback calls it on silence; tests call it to check the mixing itself.
   void Mix(float* out, int frames, int rate);
 
  private:
@@ -58,13 +58,14 @@ class SdlAudioBackend final : public AudioBackend {
   };
   const Voice* Find(VoiceId id) const;
   Voice* Find(VoiceId id);
-  static void PostMix(void* self, unsigned char* stream, int bytes);
+  /// The device's callback: fills `stream` with the mix.
+  static void Fill(void* self, unsigned char* stream, int bytes);
 
   mutable std::mutex _lock;
   std::vector<Voice> _voices;
   VoiceId _next = 1;
   int _rate = 48000;
-  bool _opened = false;
+  std::uint32_t _device = 0;  // the SDL audio device; 0 when detached
 };
 
 }  // namespace Engine

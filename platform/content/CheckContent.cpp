@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <system_error>
 
 namespace Engine {
@@ -75,10 +77,13 @@ std::vector<ContentError> CheckContent(ContentLibrary& library, const std::vecto
   }
   std::sort(files.begin(), files.end());
   files.erase(std::unique(files.begin(), files.end()), files.end());
+  // A file's error is found again through every file that uses it; it is reported once, where it was
+  // first found.
+  std::set<std::string> reported;
   World world;
   for (const auto& file : files) {
-    auto found = library.Check(file, world);
-    errors.insert(errors.end(), found.begin(), found.end());
+    for (auto& error : library.Check(file, world))
+      if (reported.insert(error.ToString()).second) errors.push_back(std::move(error));
   }
   return errors;
 }

@@ -21,6 +21,10 @@
 // references inside a placed template instance resolve within that instance; the placing file's own
 // references may reach into it by path. A "rect" needs the UI layer's applier (SetRectApplier).
 //
+// While it reads, the library notes the texts content shows (TextUse): every localisation key a field
+// names and every literal text a label shows that is not marked as not to translate, each with its
+// file and JSON pointer. The translation check compares them with the translation tables.
+//
 // Damaged or hostile files give errors, never crashes: files over MaxFileBytes, nodes nested deeper
 // than MaxDepth, instances of more than MaxNodes nodes, template cycles and paths leaving the content
 // folder are all load errors.
@@ -35,12 +39,24 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
 namespace Engine {
+
+/// A text that content shows, where it is written: a localisation key, or a literal text.
+struct TextUse {
+  /// The file as shown in messages (ContentLibrary::DisplayName).
+  std::string File;
+  /// JSON pointer of the value.
+  std::string Pointer;
+  std::string Text;
+
+  auto operator<=>(const TextUse&) const = default;
+};
 
 class ContentLibrary {
  public:
@@ -92,6 +108,14 @@ class ContentLibrary {
   std::unique_ptr<SceneNode> BuildInstance(const ContentTemplate& source, BuildState& state,
                                            std::vector<ContentError>& errors);
 
+  /// Notes a localisation key read from content (one entry per file and pointer, however often read).
+  void NoteKeyUse(TextUse use) { _keyUses.insert(std::move(use)); }
+  /// Notes a literal text on a label that is meant to be translated.
+  void NoteLiteralText(TextUse use) { _literalTexts.insert(std::move(use)); }
+  /// What was noted since the library was made, sorted by file and pointer.
+  const std::set<TextUse>& KeyUses() const { return _keyUses; }
+  const std::set<TextUse>& LiteralTexts() const { return _literalTexts; }
+
   /// Reads an inline asset object ({"type": .., fields}) of `type` in the current context.
   std::shared_ptr<const void> ReadInlineAsset(const nlohmann::json& value, ReadContext& context, std::type_index type);
 
@@ -118,6 +142,8 @@ class ContentLibrary {
   std::map<std::string, ParsedEntry, std::less<>> _parsed;
   std::map<std::string, std::shared_ptr<const ContentTemplate>, std::less<>> _templates;
   std::map<std::string, AssetEntry, std::less<>> _assets;
+  std::set<TextUse> _keyUses;
+  std::set<TextUse> _literalTexts;
 };
 
 }  // namespace Engine

@@ -108,6 +108,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         out = static_cast<T>(v);
         return;
       }
+    } else if (value.is_number_float()) {
+      // JSON has one kind of number: a whole number too large for 64 bits is parsed as a float, and is
+      // out of range rather than not whole.
+      const double v = value.get<double>();
+      if (!(std::isfinite(v) && v == std::trunc(v) && std::fabs(v) >= 0x1p63)) {
+        context.Error(fmt::format("expected a whole number, found {}", value.dump()));
+        return;
+      }
     } else {
       context.Error(fmt::format("expected a whole number, found {}", value.type_name()));
       return;

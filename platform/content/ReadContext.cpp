@@ -62,6 +62,8 @@ void ReadContext::Append(const std::vector<ContentError>& errors) {
   _errors.insert(_errors.end(), errors.begin(), errors.end());
 }
 
+void ReadContext::NoteKey(std::string key) { _library->NoteKeyUse({DisplayFile(), Pointer(), std::move(key)}); }
+
 void ReadContext::Defer(Resolver resolver) { _deferred.push_back(Deferred{Pointer(), std::move(resolver)}); }
 
 void ReadContext::ResolveAll(SceneNode& root) {

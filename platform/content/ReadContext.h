@@ -65,6 +65,9 @@ class ReadContext {
   std::vector<ContentError> TakeErrors() { return std::move(_errors); }
   bool HasErrors() const { return !_errors.empty(); }
 
+  /// Notes a localisation key at the current pointer (ContentLibrary::KeyUses).
+  void NoteKey(std::string key);
+
   /// Queues a reference for the second phase; its error, if any, is reported at the current pointer.
   void Defer(Resolver resolver);
   /// Runs every queued resolver against `root` (in the order they were queued) and clears the queue.

@@ -122,6 +122,17 @@ class TypeRegistrar {
     return *this;
   }
 
+  /// An editor-set field read by the type's own function, for a field whose reading does more than
+  /// its codec (e.g. notes what it shows): `read(object, value, context)`.
+  TypeRegistrar& FieldReadBy(std::string name,
+                             std::function<void(T& self, const nlohmann::json& value, ReadContext& context)> read) {
+    _info->Fields.push_back(FieldInfo{
+        std::move(name), [read = std::move(read)](void* self, const nlohmann::json& value, ReadContext& context) {
+          read(*static_cast<T*>(self), value, context);
+        }});
+    return *this;
+  }
+
   /// A content-callable method; content event lists whose argument list is Args can call it.
   template <typename R, typename C, typename... Args>
   TypeRegistrar& Method(std::string name, R (C::*method)(Args...)) {

@@ -74,6 +74,18 @@ Vector2 NodeMapping::ToScreen(Vector2 local) const {
   return {screen.x, static_cast<float>(View.ScreenSize.y) - screen.y};
 }
 
+Rect NodeMapping::WidenedToScreen(Rect rect) const {
+  const Vector2 min = ToScreen(rect.Min()), max = ToScreen({rect.XMax(), rect.YMax()});
+  const float pixels = max.x - min.x;
+  if (!(pixels > 0.0f) || !(rect.width > 0.0f) || std::abs(ToScreen({rect.x, rect.YMax()}).x - min.x) > 0.5f)
+    return rect;
+  const float unitsPerPixel = rect.width / pixels;
+  const float left = std::max(0.0f, min.x), right = std::max(0.0f, static_cast<float>(View.ScreenSize.x) - max.x);
+  rect.x -= left * unitsPerPixel;
+  rect.width += (left + right) * unitsPerPixel;
+  return rect;
+}
+
 float NodeMapping::Density() const {
   const float d = Distance(ToScreen({0, 0}), ToScreen({0, 1}));
   return d > 0.0f ? d : 0.0f;

@@ -22,6 +22,9 @@ struct NodeMapping {
   CameraView View;
 
   Vector2 ToScreen(Vector2 local) const;
+  /// `rect` widened along the local x axis until it reaches both sides of the target (never narrowed),
+  /// for a backdrop; only an unrotated, unmirrored mapping is widened, others are left as they are.
+  Rect WidenedToScreen(Rect rect) const;
   /// Target pixels per local unit along the local y axis.
   float Density() const;
 };

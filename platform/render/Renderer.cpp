@@ -17,6 +17,7 @@
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScreenBackdrop.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiRect.h"
@@ -186,13 +187,15 @@ struct Renderer::Impl {
       for (const Mask* m : node.GetComponents<Mask>())
         if (m->IsActiveAndEnabled()) mask = m;
       const float alpha = CanvasGroup::EffectiveAlpha(node);
+      const auto* backdropMark = node.GetComponent<ScreenBackdrop>();
+      const bool backdrop = backdropMark != nullptr && backdropMark->IsActiveAndEnabled();
       if (alpha > 0.0f && (mask == nullptr || mask->ShowMaskGraphic())) {
         for (const Graphic* graphic : node.GetComponents<Graphic>()) {
           if (!graphic->IsActiveAndEnabled()) continue;
           Color multiply{1.0f, 1.0f, 1.0f, alpha};
           if (auto tint = ButtonTints.find(graphic); tint != ButtonTints.end()) multiply = multiply * tint->second;
           if (const auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(*image, map, local, multiply);
+            DrawImage(*image, map, backdrop ? map.WidenedToScreen(local) : local, multiply);
           else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
             DrawRawImage(*raw, map, local, multiply);
           else if (const auto* label = dynamic_cast<const TextLabel*>(graphic))

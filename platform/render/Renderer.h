@@ -15,6 +15,7 @@
 // - MeshRenderer: its filter's mesh in the node's local space, vertex colours times the material's
 //   colour; LineRenderer: its strip (LineRenderer.h), in world space or the node's. Both are coloured
 //   triangles through SDL_RenderGeometry, after the node's graphics.
+// - An image with a ScreenBackdrop beside it is widened sideways to both edges of the screen.
 // - ParticleEffect: every live particle as the effect's sprite (or a round dot), in world space.
 // - CanvasGroup: the effective alpha multiplies everything below the group.
 // - Mask: clips the node's children to the screen rectangle around the node's corners (axis-aligned;

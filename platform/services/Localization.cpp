@@ -1,6 +1,9 @@
 #include "platform/services/Localization.h"
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/scene/Log.h"
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +56,12 @@ std::vector<std::string> Localization::LoadFolder(const std::filesystem::path& f
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
+    // The same limit as every other content file, so a table the content checker passes also loads.
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > ContentLibrary::MaxFileBytes) {
+      errors.push_back(fmt::format("{}: file is larger than {} bytes", file.string(), ContentLibrary::MaxFileBytes));
+      continue;
+    }
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -86,7 +95,9 @@ bool Localization::HasKey(std::string_view key) const {
   return table != _tables.end() && table->second.find(key) != table->second.end();
 }
 
-std::string Localization::Translate(std::string_view key) const {
+std::string Localization::Translate(std::string_view key) const { return TranslateOr(key, key); }
+
+std::string Localization::TranslateOr(std::string_view key, std::string_view fallback) const {
   const auto table = _tables.find(_current);
   if (table != _tables.end()) {
     const auto text = table->second.find(key);
@@ -94,7 +105,7 @@ std::string Localization::Translate(std::string_view key) const {
   }
   if (_reportedMissing.emplace(_current, std::string(key)).second)
     Log::Error("Localization: no text for \"{}\" in \"{}\"", key, _current);
-  return std::string(key);
+  return std::string(fallback);
 }
 
 }  // namespace Engine

@@ -28,7 +28,8 @@ class Localization final : public WorldSystem {
   /// Reads one table from JSON text. On error returns false and sets `error` (naming `source`);
   /// nothing of a broken table is kept.
   bool AddTable(std::string_view json, const std::string& source, std::string& error);
-  /// Reads every *.json file in `folder`; returns one message per file that could not be read.
+  /// Reads every *.json file in `folder`; returns one message per file that could not be read. A file
+  /// over ContentLibrary::MaxFileBytes, the limit of every content file, is refused unread.
   std::vector<std::string> LoadFolder(const std::filesystem::path& folder);
   /// Adds or replaces a table directly (for tests and generated content).
   void SetTable(const std::string& language, std::map<std::string, std::string> strings);
@@ -45,6 +46,9 @@ class Localization final : public WorldSystem {
   /// The text of `key` in the current language, or the key itself when it has none.
   std::string Translate(std::string_view key) const;
   bool HasKey(std::string_view key) const;
+  /// The text of `key` in the current language; `fallback` (the game's own wording, for a world
+  /// without tables) when the current table lacks it, with the same one-time error as Translate.
+  std::string TranslateOr(std::string_view key, std::string_view fallback) const;
 
   /// Raised after the current language changes.
   Event<> OnLanguageChanged;
@@ -62,6 +66,10 @@ struct LocalizedText {
   bool Empty() const { return Key.empty(); }
   /// The text in the current language (the key itself when untranslated or without tables).
   std::string Text(const Localization* localization) const { return localization ? localization->Translate(Key) : Key; }
+  /// The text in the current language, or `fallback` when untranslated or without tables.
+  static std::string TextOr(const Localization* localization, std::string_view key, std::string_view fallback) {
+    return localization ? localization->TranslateOr(key, fallback) : std::string(fallback);
+  }
   bool operator==(const LocalizedText&) const = default;
 };
 

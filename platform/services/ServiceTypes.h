@@ -1,5 +1,6 @@
 // RegisterServiceTypes and the content form of the services' value types: a LocalizedText field is
-// written as its key, e.g. "_target": "level07_question".
+// written as its key, e.g. "_target": "level07_question"; the library notes each key it reads, for
+// the translation check (TranslationCheck.h).
 #pragma once
 
 #include "platform/content/FieldCodec.h"
@@ -23,8 +24,9 @@ void RegisterServiceTypes(Registry& registry);
 template <>
 struct FieldCodec<LocalizedText> {
   static void Read(const nlohmann::json& value, LocalizedText& out, ReadContext& context) {
-    if (context.Expect(value, nlohmann::json::value_t::string, "a localisation key"))
-      out.Key = value.get<std::string>();
+    if (!context.Expect(value, nlohmann::json::value_t::string, "a localisation key")) return;
+    out.Key = value.get<std::string>();
+    if (!out.Key.empty()) context.NoteKey(out.Key);
   }
 };
 

@@ -1,10 +1,23 @@
 #include "platform/storage/Nrbf.h"
 
+#include <algorithm>
+
 namespace Engine::Nrbf {
 
-std::optional<std::int32_t> Value::AsInt32() const {
-  if (Kind != ValueKind::Primitive || Type != PrimitiveType::Int32) return std::nullopt;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits));
+Text Document::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  char* at = nullptr;
+  if (text.size() <= _keptRoom.size()) {
+    at = _keptRoom.data();
+    _keptRoom = _keptRoom.subspan(text.size());
+  } else if (text.size() > KeptBlockBytes / 4) {
+    at = _kept.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get();
+  } else {
+    at = _kept.emplace_back(std::make_unique_for_overwrite<char[]>(KeptBlockBytes)).get();
+    _keptRoom = std::span<char>(at + text.size(), KeptBlockBytes - text.size());
+  }
+  std::copy(text.begin(), text.end(), at);
+  return Text::Lasting(std::string_view(at, text.size()));
 }
 
 const Member* ClassObject::Find(std::string_view name) const {
@@ -12,24 +25,5 @@ const Member* ClassObject::Find(std::string_view name) const {
     if (member.Name == name) return &member;
   return nullptr;
 }
-
-Value Document::Add(Object object) {
-  Objects.push_back(std::move(object));
-  return Value::Object(static_cast<ObjectIndex>(Objects.size() - 1));
-}
-
-namespace {
-
-template <typename T>
-const T* At(const Document& document, const Value& value) {
-  if (value.Kind != ValueKind::Object || value.Bits >= document.Objects.size()) return nullptr;
-  return std::get_if<T>(&document.Objects[value.Bits]);
-}
-
-}  // namespace
-
-const ClassObject* Document::ClassAt(const Value& value) const { return At<ClassObject>(*this, value); }
-const StringObject* Document::StringAt(const Value& value) const { return At<StringObject>(*this, value); }
-const ArrayObject* Document::ArrayAt(const Value& value) const { return At<ArrayObject>(*this, value); }
 
 }  // namespace Engine::Nrbf

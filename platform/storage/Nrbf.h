@@ -3,6 +3,7 @@
 // serializer does.
 //
 // Contents:
+//   - Text: a name that the objects of a class share without copying it.
 //   - PrimitiveType, BinaryType, ArrayShape: the format's enumerations, with their values on disk.
 //   - TypeInfo: the declared type of a class member or of an array's elements.
 //   - Value: null, a primitive, or a reference to an object of the document.
@@ -20,14 +21,61 @@
 // runs (up to 255 and longer), end. Method call and return records are refused.
 #pragma once
 
+#include "platform/storage/InlineVector.h"
+
+#include <fmt/format.h>
+
+#include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace Engine::Nrbf {
+
+/// A name in a document: a view of immutable text that lives at least as long as the document.
+/// Copying it copies a pointer, so the objects of a class (and the reader's and writer's tables)
+/// share their class's names at no cost. The text is either a literal or other constant of the
+/// program (Text("...") and Text::Lasting), or kept by the document it belongs to (Document::Keep):
+/// a Text from a document is valid as long as that document, so objects that leave a document must
+/// not outlive it.
+class Text {
+ public:
+  constexpr Text() = default;
+  /// A literal or other text that lives as long as the program.
+  constexpr Text(const char* literal)  // NOLINT(google-explicit-constructor): names are given as literals
+      : Text(Lasting(literal)) {}
+  /// Text the caller keeps alive for as long as the Text and its copies are used.
+  static constexpr Text Lasting(std::string_view text) { return Text(text.data(), text.size()); }
+  Text(const std::string&) = delete;  // use Document::Keep, or Text::Lasting for text that outlives the use
+  Text(std::string&&) = delete;
+
+  constexpr std::string_view View() const { return {_data, _size}; }
+  constexpr operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)
+  std::string Str() const { return std::string(View()); }
+  constexpr std::size_t size() const { return _size; }
+  constexpr bool empty() const { return _size == 0; }
+  constexpr bool starts_with(std::string_view prefix) const { return View().starts_with(prefix); }
+
+  /// Equal when the texts are, shared or not (shared texts compare without looking at them).
+  friend constexpr bool operator==(const Text& a, const Text& b) {
+    return a._size == b._size && (a._data == b._data || a.View() == b.View());
+  }
+  friend constexpr bool operator==(const Text& a, std::string_view b) { return a.View() == b; }
+  friend bool operator==(const Text& a, const std::string& b) { return a.View() == b; }
+  friend constexpr bool operator==(const Text& a, const char* b) { return a.View() == std::string_view(b); }
+
+ private:
+  constexpr Text(const char* data, std::size_t size) : _data(data), _size(size) {}
+
+  const char* _data = nullptr;
+  std::size_t _size = 0;
+};
 
 /// Primitive types with their codes on disk. The codes 17 (Null) and 18 (String) only occur in
 /// method-call records, which are not read.
@@ -77,16 +125,16 @@ struct TypeInfo {
   /// For Primitive and PrimitiveArray.
   PrimitiveType Primitive = PrimitiveType::Int32;
   /// For SystemClass and Class: the type's full name.
-  std::string ClassName;
+  Text ClassName;
   /// For Class: the full name of the library that holds the type.
-  std::string Library;
+  Text Library;
 
   static TypeInfo Of(PrimitiveType primitive) { return {BinaryType::Primitive, primitive, {}, {}}; }
   static TypeInfo String() { return {BinaryType::String, PrimitiveType::Int32, {}, {}}; }
-  static TypeInfo SystemClass(std::string name) {
+  static TypeInfo SystemClass(Text name) {
     return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}};
   }
-  static TypeInfo Class(std::string name, std::string library) {
+  static TypeInfo Class(Text name, Text library) {
     return {BinaryType::Class, PrimitiveType::Int32, std::move(name), std::move(library)};
   }
   friend bool operator==(const TypeInfo&, const TypeInfo&) = default;
@@ -114,23 +162,33 @@ struct Value {
 
   bool IsNull() const { return Kind == ValueKind::Null; }
   /// The value when it is an Int32 primitive.
-  std::optional<std::int32_t> AsInt32() const;
+  std::optional<std::int32_t> AsInt32() const {
+    if (Kind != ValueKind::Primitive || Type != PrimitiveType::Int32) return std::nullopt;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits));
+  }
   friend bool operator==(const Value&, const Value&) = default;
 };
 
 struct Member {
-  std::string Name;
+  Text Name;
   TypeInfo Type;
   Value Content;
 };
 
 /// An instance of a class: its type, its library, and its members in the order of the type's fields.
 struct ClassObject {
+  ClassObject() = default;
+  // A constructor rather than aggregate initialisation, which g++ begins by zeroing the whole object.
+  ClassObject(Text name, std::optional<Text> library) : Name(name), Library(library) {}
+  ClassObject(Text name, std::optional<Text> library, InlineVector<Member, 3> members)
+      : Name(name), Library(library), Members(std::move(members)) {}
+
   /// The type's full name, e.g. "Vexalo.LocationSaveData".
-  std::string Name;
+  Text Name;
   /// The full name of the type's library; empty for a system class (one of the .NET core library).
-  std::optional<std::string> Library;
-  std::vector<Member> Members;
+  std::optional<Text> Library;
+  /// Inline for classes of up to three members, as the game's records are: no allocation per object.
+  InlineVector<Member, 3> Members;
 
   /// The first member of that name, or null.
   const Member* Find(std::string_view name) const;
@@ -155,20 +213,53 @@ struct ArrayObject {
 using Object = std::variant<ClassObject, StringObject, ArrayObject>;
 
 /// The objects of one stream. Object ids of the stream are not kept: the writer numbers objects the
-/// way the .NET serializer does, in the order it first meets them from the root.
+/// way the .NET serializer does, in the order it first meets them from the root. A document keeps
+/// the names its Texts refer to, so it moves but is not copied (a copy's names would be the
+/// original's).
 struct Document {
+  Document() = default;
+  Document(Document&&) = default;
+  Document& operator=(Document&&) = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+  ~Document() = default;
+
   std::vector<Object> Objects;
   ObjectIndex Root = 0;
   /// The texts of Decimal primitives, which Value::Bits index.
   std::vector<std::string> Decimals;
 
+  /// A copy of `text` that lives as long as the document (moves included), for names that are not
+  /// constants of the program.
+  Text Keep(std::string_view text);
+
   /// Appends an object; returns a Value that refers to it.
-  Value Add(Object object);
+  template <typename T>
+  requires std::constructible_from<Object, T&&> Value Add(T&& object) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<T>, Object>)
+      Objects.push_back(std::forward<T>(object));
+    else
+      Objects.emplace_back(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(object));
+    return Value::Object(static_cast<ObjectIndex>(Objects.size() - 1));
+  }
   /// The class object, string or array a value refers to; null when it is null, a primitive, or
   /// refers to another kind of object (or to no object at all).
-  const ClassObject* ClassAt(const Value& value) const;
-  const StringObject* StringAt(const Value& value) const;
-  const ArrayObject* ArrayAt(const Value& value) const;
+  const ClassObject* ClassAt(const Value& value) const { return At<ClassObject>(value); }
+  const StringObject* StringAt(const Value& value) const { return At<StringObject>(value); }
+  const ArrayObject* ArrayAt(const Value& value) const { return At<ArrayObject>(value); }
+
+ private:
+  template <typename T>
+  const T* At(const Value& value) const {
+    if (value.Kind != ValueKind::Object || value.Bits >= Objects.size()) return nullptr;
+    return std::get_if<T>(&Objects[value.Bits]);
+  }
+
+  /// The names Keep copied, in blocks that never move: most in shared blocks of KeptBlockBytes,
+  /// a longer name in a block of its own. _keptRoom is what is left of the last shared block.
+  static constexpr std::size_t KeptBlockBytes = 1024;
+  std::vector<std::unique_ptr<char[]>> _kept;
+  std::span<char> _keptRoom;
 };
 
 /// The reader's fixed limits. A stream that needs more is refused with an error.
@@ -195,3 +286,12 @@ std::optional<Document> Read(std::string_view bytes, std::string& error);
 std::string Write(const Document& document);
 
 }  // namespace Engine::Nrbf
+
+/// Text formats as its characters.
+template <>
+struct fmt::formatter<Engine::Nrbf::Text> : fmt::formatter<std::string_view> {
+  template <typename Context>
+  auto format(const Engine::Nrbf::Text& text, Context& context) const {
+    return fmt::formatter<std::string_view>::format(text.View(), context);
+  }
+};

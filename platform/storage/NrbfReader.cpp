@@ -9,9 +9,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
+#include <memory_resource>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine::Nrbf {
 namespace {
@@ -27,17 +32,62 @@ struct Fault {
 
 /// The member names and types of a class record, which later ClassWithId records reuse.
 struct ClassMetadata {
-  std::string Name;
-  std::optional<std::string> Library;
-  std::vector<std::string> Names;
-  std::vector<TypeInfo> Types;
+  Text Name;
+  std::optional<Text> Library;
+  /// The members' names and types, their values null: what each object of the class starts from.
+  InlineVector<Member, 3> Members;
   /// The bytes of text each object of the class copies from here.
   std::size_t TextBytes = 0;
+  /// Every member is a primitive, so objects of the class hold no records.
+  bool Flat = false;
+};
+
+/// Stream object id -> index in the document. Serializers number objects 1, 2, 3...: such ids are
+/// slots of a vector, other ids (negative, or beyond what a stream of this length can number) go to
+/// a map. Every record takes more than one byte, so ids below the stream's length bound the vector.
+class ObjectIds {
+ public:
+  ObjectIds(std::size_t streamBytes, std::pmr::memory_resource* memory)
+      : _denseLimit(streamBytes), _dense(memory), _sparse(memory) {
+    // Room for the ids a stream of this length usually numbers, within a bound, saves growing.
+    _dense.reserve(std::min<std::size_t>(streamBytes / 16 + 2, 1024));
+  }
+
+  /// False when the id is already known.
+  bool Add(std::int32_t id, ObjectIndex index) {
+    if (id > 0 && static_cast<std::size_t>(id) < _denseLimit) {
+      const auto slot = static_cast<std::size_t>(id);
+      if (slot >= _dense.size()) _dense.resize(std::max(slot + 1, 2 * _dense.size()), Unknown);
+      if (_dense[slot] != Unknown) return false;
+      _dense[slot] = index;
+      return true;
+    }
+    return _sparse.emplace(id, index).second;
+  }
+
+  std::optional<ObjectIndex> Find(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < _dense.size()) {
+      const ObjectIndex index = _dense[static_cast<std::size_t>(id)];
+      return index == Unknown ? std::nullopt : std::optional<ObjectIndex>(index);
+    }
+    const auto found = _sparse.find(id);
+    return found == _sparse.end() ? std::nullopt : std::optional<ObjectIndex>(found->second);
+  }
+
+ private:
+  static constexpr ObjectIndex Unknown = std::numeric_limits<ObjectIndex>::max();
+  std::size_t _denseLimit;
+  std::pmr::vector<ObjectIndex> _dense;
+  std::pmr::unordered_map<std::int32_t, ObjectIndex> _sparse;
 };
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+  explicit Reader(std::string_view bytes) : _bytes(bytes) {
+    // Room for an object per 16 bytes of stream (a ClassWithId record of two Int32 members takes
+    // 17), up to a bounded number, saves moving the objects as the list grows.
+    _document.Objects.reserve(std::min<std::size_t>(bytes.size() / 24, 1024));
+  }
 
   Document Run() {
     const std::int32_t rootId = ReadHeader();
@@ -53,11 +103,11 @@ class Reader {
       ReadObject(type, 0);
     }
     ResolveReferences();
-    const auto root = _objects.find(rootId);
-    if (root == _objects.end())
+    const std::optional<ObjectIndex> root = _objects.Find(rootId);
+    if (!root)
       throw Fault{NoOffset,
                   fmt::format("the header names object {} as the root, but the stream has no such object", rootId)};
-    _document.Root = root->second;
+    _document.Root = *root;
     return std::move(_document);
   }
 
@@ -89,11 +139,17 @@ class Reader {
 
   std::size_t Left() const { return _bytes.size() - _pos; }
 
-  void Need(std::size_t count, std::string_view what) const {
-    if (count > Left()) Fail(fmt::format("the stream ends inside {} ({} bytes needed, {} left)", what, count, Left()));
+  [[gnu::always_inline]] void Need(std::size_t count, std::string_view what) const {
+    if (count > Left()) [[unlikely]]
+      Truncated(count, what);
   }
 
-  std::uint8_t Byte(std::string_view what) {
+  /// Kept out of line so that the reads that check for it stay small enough to inline.
+  [[noreturn, gnu::noinline, gnu::cold]] void Truncated(std::size_t count, std::string_view what) const {
+    Fail(fmt::format("the stream ends inside {} ({} bytes needed, {} left)", what, count, Left()));
+  }
+
+  [[gnu::always_inline]] std::uint8_t Byte(std::string_view what) {
     _at = _pos;
     Need(1, what);
     return static_cast<std::uint8_t>(_bytes[_pos++]);
@@ -107,8 +163,13 @@ class Reader {
     return bits;
   }
 
-  std::int32_t Int32(std::string_view what) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(LittleEndian(4, what)));
+  [[gnu::always_inline]] std::int32_t Int32(std::string_view what) {
+    _at = _pos;
+    Need(4, what);
+    const auto* at = reinterpret_cast<const unsigned char*>(_bytes.data() + _pos);
+    _pos += 4;
+    return static_cast<std::int32_t>(std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+                                     std::uint32_t{at[3]} << 24);
   }
 
   std::int32_t Count(std::string_view what) {
@@ -118,7 +179,13 @@ class Reader {
   }
 
   /// A length-prefixed string: a length of one to five bytes, seven bits each, then UTF-8 bytes.
-  std::string String(std::string_view what) {
+  std::string String(std::string_view what) { return std::string(StringBytes(what)); }
+
+  /// A length-prefixed string kept by the document, for names.
+  Text Name(std::string_view what) { return _document.Keep(StringBytes(what)); }
+
+  /// The bytes of a length-prefixed string, within the stream.
+  std::string_view StringBytes(std::string_view what) {
     const std::size_t start = _pos;
     std::uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -129,7 +196,7 @@ class Reader {
     }
     _at = start;
     Need(length, what);
-    std::string text(_bytes.substr(_pos, length));
+    const std::string_view text = _bytes.substr(_pos, length);
     _pos += length;
     return text;
   }
@@ -147,6 +214,8 @@ class Reader {
       case PrimitiveType::Decimal:
         _document.Decimals.push_back(String("a Decimal"));
         return Value::Of(type, _document.Decimals.size() - 1);
+      case PrimitiveType::Int32:
+        return Value::Int32(Int32("a primitive value"));
       default:
         return Value::Of(type, LittleEndian(Records::FixedSize(type), "a primitive value"));
     }
@@ -208,11 +277,11 @@ class Reader {
 
   void ReadLibrary() {
     const std::int32_t id = Int32("a library record");
-    std::string name = String("a library name");
+    Text name = Name("a library name");
     if (!_libraries.emplace(id, std::move(name)).second) Fail(fmt::format("library id {} is used twice", id));
   }
 
-  const std::string& Library(std::int32_t id) {
+  const Text& Library(std::int32_t id) {
     const auto found = _libraries.find(id);
     if (found == _libraries.end()) Fail(fmt::format("a record names library {}, which has not appeared before it", id));
     CountCopiedText(found->second.size());
@@ -239,66 +308,90 @@ class Reader {
     }
   }
 
+  /// The member names and types a ClassWithId record refers to.
+  const ClassMetadata* KnownClass(std::int32_t metadataId) {
+    // The objects of one class usually follow each other: the last class found answers at once.
+    if (_lastClass != nullptr && metadataId == _lastClassId) return _lastClass;
+    const auto found = _classes.find(metadataId);
+    if (found == _classes.end())
+      Fail(fmt::format("a class record refers to the member names of object {}, which has not appeared before it",
+                       metadataId));
+    _lastClassId = metadataId;
+    _lastClass = &found->second;
+    return _lastClass;
+  }
+
   std::int32_t ReadClass(RecordType type, int depth) {
     std::int32_t id = 0;
     const ClassMetadata* metadata = nullptr;
     if (type == RecordType::ClassWithId) {
       id = Int32("a class record");
       const std::int32_t metadataId = Int32("a class record");
-      const auto found = _classes.find(metadataId);
-      if (found == _classes.end())
-        Fail(fmt::format("a class record refers to the member names of object {}, which has not appeared before it",
-                         metadataId));
-      metadata = &found->second;
+      metadata = KnownClass(metadataId);
       CountCopiedText(metadata->TextBytes);
     } else {
       ClassMetadata read;
       id = Int32("a class record");
-      read.Name = String("a class name");
+      read.Name = Name("a class name");
       const std::int32_t count = Count("the member count");
       if (static_cast<std::size_t>(count) > Left())
         Fail(fmt::format("the member count {} is larger than the stream", count));
-      read.Names.reserve(static_cast<std::size_t>(count));
-      for (std::int32_t i = 0; i < count; ++i) read.Names.push_back(String("a member name"));
+      read.Members.reserve(static_cast<std::size_t>(count));
+      // Untyped members keep the default type, Object: every value is a record.
+      for (std::int32_t i = 0; i < count; ++i) read.Members.emplace_back(Member{Name("a member name"), {}, {}});
       const bool typed =
           type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
-      if (typed)
-        read.Types = ReadTypes(static_cast<std::size_t>(count));
-      else
-        read.Types.assign(static_cast<std::size_t>(count), TypeInfo{});  // untyped: every value is a record
+      if (typed) ReadTypes(read.Members);
       if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
         read.Library = Library(Int32("a class record"));
       read.TextBytes = read.Name.size() + (read.Library ? read.Library->size() : 0);
-      for (std::size_t i = 0; i < read.Names.size(); ++i)
-        read.TextBytes += read.Names[i].size() + read.Types[i].ClassName.size() + read.Types[i].Library.size();
+      for (const Member& member : read.Members)
+        read.TextBytes += member.Name.size() + member.Type.ClassName.size() + member.Type.Library.size();
+      read.Flat = std::all_of(read.Members.begin(), read.Members.end(),
+                              [](const Member& member) { return member.Type.Kind == BinaryType::Primitive; });
       const auto [slot, added] = _classes.emplace(id, std::move(read));
       if (!added) Fail(fmt::format("object id {} is used twice", id));
       metadata = &slot->second;
     }
+    const std::size_t count = metadata->Members.size();
+    CountValues(count);
+    if (metadata->Flat) {
+      // No member can hold a record, so no object comes between this one and the last: it is made
+      // in its place in the document. Its id is taken once its members are read, as for the others.
+      const auto index = static_cast<ObjectIndex>(_document.Objects.size());
+      auto& object = std::get<ClassObject>(
+          _document.Objects.emplace_back(std::in_place_type<ClassObject>, metadata->Name, metadata->Library));
+      object.Members.reserve(count);
+      for (std::size_t i = 0; i < count; ++i) {
+        // The value goes straight into the member: putting the whole member together first, with
+        // the value, makes the copy into place wait for the value's stores.
+        Member& member = object.Members.emplace_back(metadata->Members[i]);
+        member.Content = Primitive(member.Type.Primitive);
+      }
+      if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
+      return id;
+    }
     ClassObject object{metadata->Name, metadata->Library, {}};
-    CountValues(metadata->Names.size());
-    object.Members.reserve(metadata->Names.size());
-    for (std::size_t i = 0; i < metadata->Names.size(); ++i) {
+    object.Members.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
       // `metadata` stays valid while nested records add to _classes: the map's elements do not move.
-      Member member{metadata->Names[i], metadata->Types[i], {}};
+      Member& member = object.Members.emplace_back(metadata->Members[i]);
       member.Content = MemberValue(member.Type, depth);
-      object.Members.push_back(std::move(member));
     }
     Register(id, std::move(object));
     return id;
   }
 
-  std::vector<TypeInfo> ReadTypes(std::size_t count) {
-    Need(count, "the member types");
-    std::vector<TypeInfo> types(count);
-    for (TypeInfo& type : types) {
+  /// The member types of a class record, into its members.
+  void ReadTypes(InlineVector<Member, 3>& members) {
+    Need(members.size(), "the member types");
+    for (Member& member : members) {
       const std::uint8_t code = Byte("the member types");
       if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
         Fail(fmt::format("unknown member type kind {}", code));
-      type.Kind = static_cast<BinaryType>(code);
+      member.Type.Kind = static_cast<BinaryType>(code);
     }
-    for (TypeInfo& type : types) ReadTypeDetails(type);
-    return types;
+    for (Member& member : members) ReadTypeDetails(member.Type);
   }
 
   void ReadTypeDetails(TypeInfo& type) {
@@ -308,10 +401,10 @@ class Reader {
         type.Primitive = PrimitiveCode("a member type");
         break;
       case BinaryType::SystemClass:
-        type.ClassName = String("a type name");
+        type.ClassName = Name("a type name");
         break;
       case BinaryType::Class:
-        type.ClassName = String("a type name");
+        type.ClassName = Name("a type name");
         type.Library = Library(Int32("a type's library"));
         break;
       default:
@@ -428,10 +521,11 @@ class Reader {
 
   static Value Reference(std::int32_t id) { return Value::Object(static_cast<std::uint32_t>(id)); }
 
-  void Register(std::int32_t id, Object object) {
+  template <typename T>
+  void Register(std::int32_t id, T&& object) {
     const auto index = static_cast<ObjectIndex>(_document.Objects.size());
-    if (!_objects.emplace(id, index).second) Fail(fmt::format("object id {} is used twice", id));
-    _document.Objects.push_back(std::move(object));
+    if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
+    _document.Add(std::forward<T>(object));
   }
 
   /// Turns the stream ids that references hold into object indices.
@@ -439,10 +533,10 @@ class Reader {
     const auto resolve = [this](Value& value) {
       if (value.Kind != ValueKind::Object) return;
       const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(value.Bits));
-      const auto found = _objects.find(id);
-      if (found == _objects.end())
+      const std::optional<ObjectIndex> found = _objects.Find(id);
+      if (!found)
         throw Fault{NoOffset, fmt::format("a member refers to object {}, which the stream does not hold", id)};
-      value.Bits = found->second;
+      value.Bits = *found;
     };
     for (Object& object : _document.Objects) {
       if (auto* instance = std::get_if<ClassObject>(&object))
@@ -456,9 +550,16 @@ class Reader {
   std::size_t _pos = 0;
   std::size_t _at = 0;  // where the field read last begins
   Document _document;
-  std::unordered_map<std::int32_t, ObjectIndex> _objects;  // stream id -> index in the document
-  std::unordered_map<std::int32_t, std::string> _libraries;
-  std::unordered_map<std::int32_t, ClassMetadata> _classes;  // keyed by the id of the object that carried them
+  // The reader's own tables live here while they fit, and on the heap beyond: a small stream is
+  // read without allocating for them.
+  std::array<std::byte, 4096> _scratchBytes;
+  std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
+  ObjectIds _objects{_bytes.size(), &_scratch};
+  std::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
+  // Keyed by the id of the object that carried them.
+  std::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
+  const ClassMetadata* _lastClass = nullptr;  // the elements of _classes stay put
+  std::int32_t _lastClassId = 0;
   std::size_t _values = 0;
   std::size_t _copiedText = 0;
 };

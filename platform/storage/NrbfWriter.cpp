@@ -12,10 +12,14 @@
 
 #include <fmt/format.h>
 
-#include <deque>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <map>
+#include <memory_resource>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine::Nrbf {
 namespace {
@@ -24,7 +28,10 @@ using Records::RecordType;
 
 class Writer {
  public:
-  explicit Writer(const Document& document) : _document(document), _ids(document.Objects.size(), 0) {}
+  explicit Writer(const Document& document)
+      : _document(document), _ids(document.Objects.size(), 0, &_scratch), _queue(&_scratch) {
+    _out.resize(64 + 32 * document.Objects.size());  // about what a record of a few members takes
+  }
 
   std::string Run() {
     if (_document.Root >= _document.Objects.size()) Invalid("the root index is out of range");
@@ -34,13 +41,12 @@ class Writer {
     Int32(1);   // format version 1.0
     Int32(0);
     Number(_document.Root);
+    _queue.reserve(_document.Objects.size());
     _queue.push_back(_document.Root);
-    while (!_queue.empty()) {
-      const ObjectIndex index = _queue.front();
-      _queue.pop_front();
-      WriteObject(index);
-    }
+    // Objects are queued once, when they are numbered: the queue never holds more than the document.
+    for (std::size_t next = 0; next < _queue.size(); ++next) WriteObject(_queue[next]);
     Record(RecordType::MessageEnd);
+    _out.resize(_used);
     return std::move(_out);
   }
 
@@ -51,14 +57,26 @@ class Writer {
 
   // --- bytes ---
 
-  void Byte(std::uint8_t value) { _out.push_back(static_cast<char>(value)); }
-  void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
+  // The byte writers are inlined: they run for every field, and a call each costs more than they do.
 
-  void LittleEndian(std::uint64_t bits, int size) {
-    for (int i = 0; i < size; ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+  /// Room for `count` more bytes at the end of the output; where they go.
+  [[gnu::always_inline]] char* Grow(std::size_t count) {
+    if (count > _out.size() - _used) [[unlikely]]
+      _out.resize(std::max(2 * _out.size(), _used + count));
+    char* at = _out.data() + _used;
+    _used += count;
+    return at;
   }
 
-  void Int32(std::int32_t value) { LittleEndian(static_cast<std::uint32_t>(value), 4); }
+  [[gnu::always_inline]] void Byte(std::uint8_t value) { *Grow(1) = static_cast<char>(value); }
+  void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
+
+  [[gnu::always_inline]] void LittleEndian(std::uint64_t bits, int size) {
+    char* at = Grow(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) at[i] = static_cast<char>(bits >> (8 * i));
+  }
+
+  [[gnu::always_inline]] void Int32(std::int32_t value) { LittleEndian(static_cast<std::uint32_t>(value), 4); }
 
   void String(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
@@ -69,7 +87,7 @@ class Writer {
       length >>= 7;
       Byte(length != 0 ? (part | 0x80) : part);
     } while (length != 0);
-    _out.append(text);
+    std::copy(text.begin(), text.end(), Grow(text.size()));
   }
 
   void PrimitiveCode(PrimitiveType type) {
@@ -120,7 +138,16 @@ class Writer {
   }
 
   /// The library's id, written as a library record first if no record has used it yet.
-  std::int32_t LibraryId(const std::string& name) {
+  std::int32_t LibraryId(const Text& name) {
+    // Objects of one class share their library's Text: the last one found answers without a lookup.
+    if (!_lastLibrary.empty() && name == _lastLibrary) return _lastLibraryId;
+    const std::int32_t id = FindOrAddLibrary(name);
+    _lastLibrary = name;
+    _lastLibraryId = id;
+    return id;
+  }
+
+  std::int32_t FindOrAddLibrary(std::string_view name) {
     if (const auto known = _libraries.find(name); known != _libraries.end()) return known->second;
     const std::int32_t id = _nextId++;
     _libraries.emplace(name, id);
@@ -157,14 +184,30 @@ class Writer {
     return true;
   }
 
+  struct KnownClass {
+    std::int32_t Id;
+    const ClassObject* First;  // the object whose record carried the member names and types
+  };
+
+  /// The class record written first for objects of this name; null if there is none yet.
+  const KnownClass* FindClass(const Text& name) {
+    // Objects of one class come one after the other and share their name's Text: the last class
+    // found answers without a lookup.
+    if (_lastClass != nullptr && name == _lastClass->First->Name) return _lastClass;
+    const auto known = _classes.find(name.View());
+    if (known == _classes.end()) return nullptr;
+    _lastClass = &known->second;
+    return _lastClass;
+  }
+
   void WriteClass(std::int32_t id, const ClassObject& instance) {
     if (instance.Library) LibraryId(*instance.Library);
     for (const Member& member : instance.Members) NoteLibrary(member.Type);
-    const auto known = _classes.find(instance.Name);
-    if (known != _classes.end() && SameMembers(*known->second.First, instance)) {
+    const KnownClass* known = FindClass(instance.Name);
+    if (known != nullptr && SameMembers(*known->First, instance)) {
       Record(RecordType::ClassWithId);
       Int32(id);
-      Int32(known->second.Id);
+      Int32(known->Id);
     } else {
       Record(instance.Library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
       Int32(id);
@@ -174,7 +217,7 @@ class Writer {
       for (const Member& member : instance.Members) Byte(static_cast<std::uint8_t>(member.Type.Kind));
       for (const Member& member : instance.Members) TypeDetails(member.Type);
       if (instance.Library) Int32(LibraryId(*instance.Library));
-      if (known == _classes.end()) _classes.emplace(instance.Name, KnownClass{id, &instance});
+      if (known == nullptr) _classes.emplace(instance.Name.View(), KnownClass{id, &instance});
     }
     for (const Member& member : instance.Members) {
       if (member.Type.Kind == BinaryType::Primitive)
@@ -210,6 +253,10 @@ class Writer {
   void TypedPrimitive(PrimitiveType declared, const Value& value) {
     if (value.Kind != ValueKind::Primitive || value.Type != declared)
       Invalid("a value does not match its declared primitive type");
+    if (value.Type == PrimitiveType::Int32 && (value.Bits >> 32) == 0) {
+      LittleEndian(value.Bits, 4);  // the common case, without RawPrimitive's checks
+      return;
+    }
     RawPrimitive(value);
   }
 
@@ -318,18 +365,22 @@ class Writer {
     }
   }
 
-  struct KnownClass {
-    std::int32_t Id;
-    const ClassObject* First;  // the object whose record carried the member names and types
-  };
-
   const Document& _document;
-  std::string _out;
-  std::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
+  // The writer's own tables live here while they fit, and on the heap beyond: a small record is
+  // written without allocating for them.
+  std::array<std::byte, 2048> _scratchBytes;
+  std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
+  std::string _out;  // the bytes written are the first _used; the rest is room to grow
+  std::size_t _used = 0;
+  std::pmr::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
   std::int32_t _nextId = 1;
-  std::deque<ObjectIndex> _queue;
-  std::map<std::string, std::int32_t, std::less<>> _libraries;
-  std::map<std::string, KnownClass, std::less<>> _classes;
+  Text _lastLibrary;
+  std::int32_t _lastLibraryId = 0;
+  std::pmr::vector<ObjectIndex> _queue;  // objects to write, in order; those before the one being written are done
+  // Keyed by the document's own names, which outlive the writer.
+  std::pmr::map<std::string_view, std::int32_t> _libraries{&_scratch};
+  std::pmr::map<std::string_view, KnownClass> _classes{&_scratch};  // elements stay put: _lastClass points into it
+  const KnownClass* _lastClass = nullptr;
 };
 
 }  // namespace

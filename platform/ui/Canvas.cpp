@@ -38,7 +38,13 @@ void Canvas::FitToScreen() {
   rect.SetLocalEulerAngles({});
   rect.SetLocalScale(Vector3::One());
   rect.SetWorldPosition({});
-  rect.SetSizeDelta(screen->CanvasSize());
+  rect.SetSizeDelta(_fillsScreen ? screen->FullCanvasSize() : screen->CanvasSize());
+}
+
+void Canvas::SetFillsScreen(bool fills) {
+  if (fills == _fillsScreen) return;
+  _fillsScreen = fills;
+  if (IsActiveAndEnabled()) FitToScreen();
 }
 
 void Canvas::OnEnable() {

@@ -8,6 +8,10 @@
 // whenever the screen's size or scaling changes; edits to its rectangle last until the next fit. A nested canvas (one
 // below another canvas) is laid out like any other rectangle and never fits itself.
 //
+// A root canvas that fills the screen (FillsScreen) takes the whole screen's size instead of the play
+// area's (see Screen): a backdrop drawn below the game's canvas reaches the margins of a landscape
+// window.
+//
 // The world camera is the view the canvas is seen through; without one the canvas behaves as if a
 // camera sat at (0, 0, Camera::DefaultZ) over the origin (CameraView::Default).
 #pragma once
@@ -30,6 +34,10 @@ class Canvas final : public Component {
   /// The view through the world camera, or the default view when there is none.
   CameraView View() const;
 
+  /// True when a root canvas covers the whole screen rather than the play area.
+  bool FillsScreen() const { return _fillsScreen; }
+  void SetFillsScreen(bool fills);
+
   /// True when no canvas (enabled or not) sits on a node above this one.
   bool IsRootCanvas() const;
   /// The topmost canvas of this canvas's tree (itself for a root canvas).
@@ -47,6 +55,7 @@ class Canvas final : public Component {
  private:
   friend struct UiTypes;  // registers the editor-set fields with the content registry
   int _sortingOrder = 0;
+  bool _fillsScreen = false;
   Ref<Camera> _worldCamera;
 };
 

@@ -30,14 +30,41 @@ void Screen::SetMatchWidthOrHeight(float match) {
   RefitCanvases();
 }
 
+void Screen::SetMatchMode(ScreenMatchMode mode) {
+  if (mode == _matchMode) return;
+  _matchMode = mode;
+  RefitCanvases();
+}
+
+void Screen::SetMaxPlayAspect(float aspect) {
+  aspect = !(aspect > 0.0f) ? 0.0f : aspect;
+  if (aspect == _maxPlayAspect) return;
+  _maxPlayAspect = aspect;
+  RefitCanvases();
+}
+
+Vector2 Screen::PlayAreaSize() const {
+  const Vector2 size{static_cast<float>(_size.x), static_cast<float>(_size.y)};
+  if (_maxPlayAspect <= 0.0f || size.x <= size.y * _maxPlayAspect) return size;
+  return {std::max(1.0f, std::round(size.y * _maxPlayAspect)), size.y};
+}
+
 float Screen::ScaleFactor() const {
-  const double logWidth = std::log2(static_cast<double>(_size.x) / _referenceResolution.x);
-  const double logHeight = std::log2(static_cast<double>(_size.y) / _referenceResolution.y);
+  const Vector2 area = PlayAreaSize();
+  const double logWidth = std::log2(static_cast<double>(area.x) / _referenceResolution.x);
+  const double logHeight = std::log2(static_cast<double>(area.y) / _referenceResolution.y);
+  if (_matchMode == ScreenMatchMode::Expand) return static_cast<float>(std::exp2(std::min(logWidth, logHeight)));
   const double weighted = logWidth + (logHeight - logWidth) * _matchWidthOrHeight;
   return static_cast<float>(std::exp2(weighted));
 }
 
 Vector2 Screen::CanvasSize() const {
+  const float scale = ScaleFactor();
+  const Vector2 area = PlayAreaSize();
+  return {area.x / scale, area.y / scale};
+}
+
+Vector2 Screen::FullCanvasSize() const {
   const float scale = ScaleFactor();
   return {static_cast<float>(_size.x) / scale, static_cast<float>(_size.y) / scale};
 }

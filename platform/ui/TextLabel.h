@@ -11,6 +11,12 @@
 // here; any other markup is left in the text runs for the renderer. With rich text off the whole
 // text is one run.
 //
+// A label's text as content writes it is meant to be translated: a label that shows translated text
+// gets it from a translation key (the game's localised label component) and leaves its own text
+// empty. Text that is the same in every language (a "?", a number, a name) is marked so
+// (`_translate`: false); the content library notes every other literal text for the translation
+// check.
+//
 // Best fit (on by default): text that would not fit the label's rectangle at its font size (a line
 // wider than the rectangle after wrapping, or the lines taller than it) is laid out at the largest
 // size that fits, down to MinFontSize; below that it spills as it would without best fit. Text is
@@ -70,6 +76,8 @@ class TextLabel : public Graphic {
 
   /// Whether long lines wrap at the rectangle's width (on by default).
   bool WordWrap() const { return _wordWrap; }
+  /// False for a text that reads the same in every language (content's `_translate`).
+  bool Translate() const { return _translate; }
   void SetWordWrap(bool on) { _wordWrap = on; }
 
   /// Whether text that does not fit the rectangle shrinks until it does (on by default).
@@ -102,6 +110,7 @@ class TextLabel : public Graphic {
   TextAlignment _alignment = TextAlignment::TopLeft;
   bool _richText = true;
   bool _wordWrap = true;
+  bool _translate = true;
   bool _bestFit = true;
   float _minFontSize = 10.0f;
   std::vector<std::shared_ptr<const Sprite>> _sprites;

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTypes.h"
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScreenBackdrop.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -217,6 +219,7 @@ struct UiTypes {
     registry.Component<Camera>("Camera");
     registry.Component<Canvas>("Canvas")
         .Field("_sortingOrder", &Canvas::_sortingOrder)
+        .Field("_fillsScreen", &Canvas::_fillsScreen)
         .Field("_worldCamera", &Canvas::_worldCamera);
     registry.Component<CanvasGroup>("CanvasGroup")
         .Field("_alpha", &CanvasGroup::_alpha)
@@ -239,11 +242,23 @@ struct UiTypes {
     registry.Component<TextLabel>("TextLabel")
         .Field("_color", &TextLabel::_color)
         .Field("_raycastTarget", &TextLabel::_raycastTarget)
-        .Field("_text", &TextLabel::_text)
+        .FieldReadBy("_text",
+                     [](TextLabel& label, const nlohmann::json& value, ReadContext& context) {
+                       FieldCodec<std::string>::Read(value, label._text, context);
+                       if (label._text.empty()) return;
+                       // Whether the text is to be translated is known once every field is read.
+                       context.Defer([&label, &library = context.Library(),
+                                      use = TextUse{context.DisplayFile(), context.Pointer(), label._text}](
+                                         SceneNode&) -> std::string {
+                         if (label._translate) library.NoteLiteralText(use);
+                         return {};
+                       });
+                     })
         .Field("_fontSize", &TextLabel::_fontSize)
         .Field("_alignment", &TextLabel::_alignment)
         .Field("_richText", &TextLabel::_richText)
         .Field("_wordWrap", &TextLabel::_wordWrap)
+        .Field("_translate", &TextLabel::_translate)
         .Field("_bestFit", &TextLabel::_bestFit)
         .Field("_minFontSize", &TextLabel::_minFontSize)
         .Field("_sprites", &TextLabel::_sprites);
@@ -266,6 +281,7 @@ struct UiTypes {
     // A filter's mesh is made at run time (a baked line); content places the component.
     registry.Component<MeshFilter>("MeshFilter");
     registry.Component<MeshRenderer>("MeshRenderer").Field("_material", &MeshRenderer::_material);
+    registry.Component<ScreenBackdrop>("ScreenBackdrop");
     registry.Component<Mask>("Mask")
         .Field("_rectangular", &Mask::_rectangular)
         .Field("_showMaskGraphic", &Mask::_showMaskGraphic);

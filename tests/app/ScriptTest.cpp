@@ -146,4 +146,7 @@ TEST(Script, TextThatIsNotAScriptIsOneError) {
   const auto huge = Parse(std::string(MaxScriptBytes + 1, '#'));
   ASSERT_EQ(huge.Errors.size(), 1u);
   EXPECT_THAT(huge.Errors[0].Message, ::testing::HasSubstr("larger than"));
+  // A fault of the whole script names no line; a bad line names its own.
+  EXPECT_EQ(binary.Errors[0].ToString("play.script"), "play.script: the script is not text (it holds a NUL byte)");
+  EXPECT_EQ(Parse("wait 1\nnope\n").Errors.at(0).ToString("play.script"), "play.script:2: unknown command \"nope\"");
 }

@@ -62,8 +62,8 @@ const GoodFixture GoodFixtures[] = {
     {"negative.dat", {"neg", {{-1, 2147483647}, {-2147483647 - 1, 0}}}},
     {"capacity.dat", {"cap10", {{9, 4}, {8, 5}}}},
     {"trailing.dat", {"village_2", {{0, 1}, {1, 2}, {2, 0}}}},
-    {"nulldata.dat", {"nulls", {}}},  // a null list reads as no entries
-    {"nullid.dat", {"", {{5, 9}}}},   // a null Id reads as empty text
+    {"nulldata.dat", {"nulls", {}}},           // a null list reads as no entries
+    {"nullid.dat", {std::nullopt, {{5, 9}}}},  // a null Id stays null
 };
 
 }  // namespace
@@ -79,9 +79,9 @@ TEST_F(SerializerTest, EveryGoodFixtureLoadsAsItsRecord) {
 
 TEST_F(SerializerTest, SavingARecordWritesTheBytesTheDotNetSerializerWrote) {
   // Every fixture of a list filled by Add from empty; capacity.dat (a list made with capacity 10)
-  // and the null fixtures have no LocationSaveData of their own.
+  // and nulldata.dat (a null list) have no LocationSaveData of their own; a null Id is kept.
   for (const char* file :
-       {"empty.dat", "one.dat", "three.dat", "five.dat", "unicode.dat", "longid.dat", "negative.dat"}) {
+       {"empty.dat", "one.dat", "three.dat", "five.dat", "unicode.dat", "longid.dat", "negative.dat", "nullid.dat"}) {
     const auto& fixture = *std::find_if(std::begin(GoodFixtures), std::end(GoodFixtures),
                                         [&](const GoodFixture& f) { return std::string_view(f.File) == file; });
     Serializer::Save("saved", fixture.Record);

@@ -7,12 +7,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 using namespace Engine;
 
@@ -88,25 +92,41 @@ TEST(AudioClip, DecodesAWavFileAtItsOwnRate) {
   EXPECT_NEAR(clip->Samples()[3], 300.0f / 32768.0f, 1e-6);
 }
 
-TEST(AudioClip, DecodesAThemeOggWithoutASoundCard) {
+TEST(AudioClip, AThemeOggKnowsItsLengthBeforeDecodingAndDecodesToExactlyThat) {
   const std::filesystem::path theme = "/usr/share/sounds/freedesktop/stereo/complete.oga";
   if (!std::filesystem::exists(theme)) GTEST_SKIP() << "sound-theme-freedesktop is not installed";
+  LogCapture log;
   std::string error;
   const AudioClipPtr clip = AudioClip::LoadFile(theme, error);
   ASSERT_TRUE(clip) << error;
   EXPECT_GT(clip->Length(), 0.2);
   EXPECT_LT(clip->Length(), 5.0);
   EXPECT_EQ(clip->Name(), "complete");
+  EXPECT_EQ(clip->SampleRate(), 44100);  // the file's own rate and channels, not a mixer's
+  EXPECT_EQ(clip->Channels(), 2);
+  // The length read from the last page is the length decoded: no padding was needed (none logged),
+  // and the sound is really there.
+  const std::vector<float>& samples = clip->Samples();
+  EXPECT_EQ(samples.size(), clip->FrameCount() * 2);
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.05f);
+  EXPECT_EQ(&clip->Samples(), &samples);  // decoded once
+  EXPECT_TRUE(log.Errors().empty());
+}
 
-  // Inside decoding scopes (nested), the mixer stays open between files and decodes the same.
-  const AudioClip::DecodingScope outer;
-  const AudioClip::DecodingScope inner;
-  for (int i = 0; i < 2; ++i) {
-    const AudioClipPtr again = AudioClip::LoadFile(theme, error);
-    ASSERT_TRUE(again) << error;
-    EXPECT_EQ(again->FrameCount(), clip->FrameCount());
-    EXPECT_EQ(again->SampleRate(), clip->SampleRate());
-  }
+TEST(AudioClip, ACutOggPlaysWhatItHolds) {
+  const std::filesystem::path theme = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+  if (!std::filesystem::exists(theme)) GTEST_SKIP() << "sound-theme-freedesktop is not installed";
+  std::ifstream in(theme, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  TempBytes cut("cut.ogg", whole.substr(0, whole.size() / 2));
+  std::string error;
+  const AudioClipPtr full = AudioClip::LoadFile(theme, error);
+  const AudioClipPtr clip = AudioClip::LoadFile(cut.Path, error);
+  ASSERT_TRUE(full && clip) << error;
+  // Its length ends at the last whole page; what decodes fills exactly that.
+  EXPECT_GT(clip->FrameCount(), 0u);
+  EXPECT_LT(clip->FrameCount(), full->FrameCount());
+  EXPECT_EQ(clip->Samples().size(), clip->FrameCount() * 2);
 }
 
 TEST(AudioClip, RefusesMissingDamagedAndForeignFiles) {
@@ -126,6 +146,59 @@ TEST(AudioSynth, GeneratesTheRequestedLengthsTheSameEveryTime) {
   EXPECT_NEAR(AudioSynth::MusicLoop()->Length(), 8.0, 1e-3);
   EXPECT_EQ(AudioSynth::Applause(1.0)->Samples(), AudioSynth::Applause(1.0)->Samples());
   EXPECT_NEAR(AudioSynth::Tone(440, 1e9)->Length(), AudioSynth::MaxSeconds, 1e-3);
+}
+
+// A generated clip costs nothing until it plays, then holds exactly its frames whatever its
+// generator made, and makes them once however many threads ask.
+TEST(AudioClip, AGeneratedClipIsMadeOnFirstUseToItsLength) {
+  for (const std::size_t made : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{13}}) {
+    std::atomic<int> runs = 0;
+    const AudioClipPtr clip = AudioClip::Generated("made", 1000, 2, 4, [&runs, made] {
+      ++runs;
+      return std::vector<float>(made, 0.5f);
+    });
+    EXPECT_EQ(clip->FrameCount(), 4u);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(runs, 0) << made;
+    std::vector<std::thread> players;
+    for (int i = 0; i < 4; ++i) players.emplace_back([&clip] { clip->Samples(); });
+    for (std::thread& player : players) player.join();
+    EXPECT_EQ(runs, 1) << made;
+    std::vector<float> expected(8, 0.0f);
+    std::fill_n(expected.begin(), std::min<std::size_t>(made, 8), 0.5f);
+    EXPECT_EQ(clip->Samples(), expected) << made;
+  }
+}
+
+TEST(AudioSynth, TheMusicLoopIsItsArpeggioSampleForSample) {
+  // The loop as written out: each eighth note 0.12 * attack * exp(-3t) * (sin(wt) + 0.3 sin(2wt)),
+  // ringing for two notes, with the last 20 ms faded into the loop point.
+  static constexpr float chords[4][3] = {{261.63f, 329.63f, 392.00f},
+                                         {220.00f, 261.63f, 329.63f},
+                                         {174.61f, 220.00f, 261.63f},
+                                         {196.00f, 246.94f, 293.66f}};
+  static constexpr int pattern[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+  const int rate = AudioSynth::SampleRate;
+  const std::size_t note = rate / 4, frames = note * 32;
+  std::vector<double> expected(frames, 0.0);
+  for (std::size_t n = 0; n < 32; ++n) {
+    const double frequency = chords[n / 8][pattern[n % 8]];
+    for (std::size_t i = 0; i < note * 2 && n * note + i < frames; ++i) {
+      const double t = static_cast<double>(i) / rate;
+      expected[n * note + i] += 0.12 * std::min(1.0, i / (0.01 * rate)) * std::exp(-3 * t) *
+                                (std::sin(2 * M_PI * frequency * t) + 0.3 * std::sin(4 * M_PI * frequency * t));
+    }
+  }
+  const std::size_t tail = rate / 50;
+  for (std::size_t i = 0; i < tail; ++i) expected[frames - tail + i] *= static_cast<double>(tail - i) / tail;
+
+  const auto music = AudioSynth::MusicLoop();
+  ASSERT_EQ(music->Samples().size(), frames);
+  double worst = 0;
+  std::size_t worstAt = 0;
+  for (std::size_t i = 0; i < frames; ++i)
+    if (const double off = std::abs(music->Samples()[i] - expected[i]); off > worst) worst = off, worstAt = i;
+  EXPECT_LT(worst, 1e-6) << "at sample " << worstAt;
 }
 
 TEST(SdlAudioBackend, MixHonoursPitchAndVolume) {

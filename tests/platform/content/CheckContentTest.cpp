@@ -71,6 +71,19 @@ TEST_F(ContentChecker, ReportsErrorsOfEveryFileAndNamedTemplate) {
                                      ::testing::StartsWith(r + "/zz/broken.json: bad JSON: ")));
 }
 
+TEST_F(ContentChecker, AnErrorOfAFileOthersUseIsReportedOnce) {
+  // levels/good.json uses both files, so checking it meets their errors before their own checks do.
+  Write("levels/piece.json", R"({"root": {"components": [{"type": "Nope"}]}})");
+  Write("settings/s.json", R"({"type": "Settings", "_initCoins": true})");
+  const std::string r = root.generic_string();
+  // The user's own line says which field needs the broken asset; the asset's errors stand once each.
+  EXPECT_THAT(Check(), ::testing::UnorderedElementsAre(
+                           r + "/levels/good.json: /root/components/0/_settings: asset \"settings/s.json\" cannot be "
+                               "loaded: expected a whole number, found boolean",
+                           r + "/levels/piece.json: /root/components/0/type: unknown type \"Nope\"",
+                           r + "/settings/s.json: /_initCoins: expected a whole number, found boolean"));
+}
+
 TEST_F(ContentChecker, ChecksOnlyTheGivenFilesAndFolders) {
   Write("levels/bad.json", R"({"root": {"components": [{"type": "Nope"}]}})");
   Write("settings/bad.json", R"({"type": "Settings", "_initCoins": true})");

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiRect.h"
 #include "tests/support/InputDriver.h"
 #include "tests/support/TestWorld.h"
@@ -176,6 +177,33 @@ TEST_F(EventSystemTest, RaycastUsesTheCanvasCamera) {
   ASSERT_TRUE(hit.IsValid());
   EXPECT_EQ(hit.EventCamera.Get(), &camera);
   EXPECT_FLOAT_EQ(hit.WorldPosition.x, 200.0f);
+}
+
+// A landscape window keeps a portrait play area in its middle: touches there land on the canvas
+// drawn under them, touches in the margins land on nothing.
+TEST_F(EventSystemTest, LandscapeTouchesMapIntoTheCentredPlayArea) {
+  Screen& screen = *world.GetSystem<Screen>();
+  screen.SetMatchMode(ScreenMatchMode::Expand);
+  screen.SetMaxPlayAspect(0.75f);
+  screen.SetSize({1200, 700});  // play area x 337.5 to 862.5; 1440 x 1920 canvas units, 700/1920 px each
+  const float pixelsPerUnit = 700.0f / 1920.0f;
+  Box("Left", -670, 0);  // against the canvas's left edge (x -720 to -620)
+  Box("Right", 670, 0);  // against its right edge (x 620 to 720)
+  Box("Top", 0, 910);    // against its top edge (y 860 to 960)
+  EXPECT_EQ(HitName({337.5f + 50 * pixelsPerUnit, 350}), "Left");
+  EXPECT_EQ(HitName({862.5f - 50 * pixelsPerUnit, 350}), "Right");
+  EXPECT_EQ(HitName({600, 700 - 50 * pixelsPerUnit}), "Top");
+  EXPECT_EQ(HitName({337.5f - 10, 350}), "");  // the margins
+  EXPECT_EQ(HitName({862.5f + 10, 350}), "");
+  EXPECT_EQ(HitName({20, 350}), "");
+
+  int clicks = 0;
+  SceneNode& node = Box("Button", 670, -400);
+  const Connection clicked = node.AddComponent<Button>().OnClick.Add([&] { ++clicks; });
+  driver.Tap({862.5f - 50 * pixelsPerUnit, 350 - 400 * pixelsPerUnit});
+  EXPECT_EQ(clicks, 1);
+  driver.Tap({862.5f + 50 * pixelsPerUnit, 350 - 400 * pixelsPerUnit});  // the same height, in the margin
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, TapSendsDownUpAndClickToTheFirstHandlersAboveTheHit) {

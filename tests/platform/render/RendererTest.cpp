@@ -14,6 +14,7 @@
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScreenBackdrop.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
@@ -92,6 +93,28 @@ TEST_F(RenderFixture, ColouredShapeImageCoversItsRectangleOnly) {
   EXPECT_TRUE(Near(Draw(32, 32), RedPixel));
   EXPECT_TRUE(Near(Draw(27, 50), BlackPixel));
   EXPECT_TRUE(Near(Draw(50, 73), BlackPixel));
+}
+
+// A 200 x 100 window keeps a centred 100 x 100 play area (pixels x 50 to 150): a backdrop stretched
+// over the canvas reaches both screen edges, a plain image stops at the play area, and neither
+// backdrop's rectangle changes.
+TEST_F(RenderFixture, ABackdropFillsTheMarginsBesideTheCentredPlayArea) {
+  screen.SetMaxPlayAspect(1.0f);
+  screen.SetSize({200, 100});
+  Image& plain = Picture({0, 0}, {0, 0}, Red);
+  UiRect::Of(plain.Node()).SetAnchors({0, 0.5f}, {1, 1});  // the canvas's upper half
+  Image& backdrop = Picture({0, 0}, {0, 0}, Color{0, 0, 1, 1});
+  UiRect::Of(backdrop.Node()).SetAnchors({0, 0}, {1, 0.5f});  // its lower half
+  backdrop.Node().AddComponent<ScreenBackdrop>();
+  EXPECT_TRUE(Near(Draw(100, 25), RedPixel));
+  EXPECT_TRUE(Near(Draw(10, 25), BlackPixel));
+  for (int x : {2, 49, 100, 151, 197}) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(Near(Draw(x, 75), {0, 0, 255, 255}));
+  }
+  EXPECT_FLOAT_EQ(UiRect::Of(backdrop.Node()).GetRect().width, 100.0f);
+  backdrop.Node().GetComponent<ScreenBackdrop>()->SetEnabled(false);
+  EXPECT_TRUE(Near(Draw(10, 75), BlackPixel));
 }
 
 TEST_F(RenderFixture, LaterSiblingsDrawOnTopAndInactiveNodesNotAtAll) {

@@ -1,6 +1,7 @@
 // Translation tables: loading, choosing a language, and missing keys.
 #include "platform/services/Localization.h"
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/scene/Log.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +34,17 @@ TEST(Localization, TranslatesInTheCurrentLanguageAndFallsBackToTheKeyLoggingOnce
   EXPECT_EQ(log.Errors().size(), 1u) << "a missing key is reported once";
   EXPECT_EQ(LocalizedText{"q1"}.Text(&localization), "¿Qué vaso esconde la bola?");
   EXPECT_EQ(LocalizedText{"q1"}.Text(nullptr), "q1");
+}
+
+TEST(Localization, GameTextsFallBackToTheirEnglishWording) {
+  Localization localization;
+  localization.SetTable("Spanish", {{"level_counter", "Nivel {0}"}});
+  ASSERT_TRUE(localization.SetCurrentLanguage("Spanish"));
+  EXPECT_EQ(localization.TranslateOr("level_counter", "Level {0}"), "Nivel {0}");
+  LogCapture log;
+  EXPECT_EQ(localization.TranslateOr("price_free", "Free"), "Free");
+  EXPECT_EQ(log.Errors().size(), 1u) << "a missing key is reported";
+  EXPECT_EQ(LocalizedText::TextOr(nullptr, "price_free", "Free"), "Free");
 }
 
 TEST(Localization, BrokenTablesAreReportedWithTheirFileAndKeepNothing) {
@@ -68,4 +80,24 @@ TEST(Localization, LoadsEveryTableOfAFolderAndNamesTheBadOnes) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_THAT(errors[0], ::testing::HasSubstr("xx.json"));
   EXPECT_THAT(localization.Languages(), ::testing::ElementsAre("English"));
+}
+
+TEST(Localization, ATableOverTheContentFileLimitIsRefusedUnread) {
+  const auto folder = std::filesystem::temp_directory_path() / ("vexalo-l10n-cap-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  // Both tables are valid JSON padded with blanks: one exactly at the limit, one a byte over it.
+  const auto write = [&](const char* name, const char* language, std::size_t size) {
+    std::string text = std::string(R"({"language":")") + language + R"(","strings":{"a":"A"}})";
+    text.resize(size, ' ');
+    std::ofstream(folder / name, std::ios::binary) << text;
+  };
+  write("at.json", "AtTheLimit", ContentLibrary::MaxFileBytes);
+  write("over.json", "OverTheLimit", ContentLibrary::MaxFileBytes + 1);
+  Localization localization;
+  const auto errors = localization.LoadFolder(folder);
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(errors,
+              ::testing::ElementsAre(::testing::EndsWith("over.json: file is larger than " +
+                                                         std::to_string(ContentLibrary::MaxFileBytes) + " bytes")));
+  EXPECT_THAT(localization.Languages(), ::testing::ElementsAre("AtTheLimit"));
 }

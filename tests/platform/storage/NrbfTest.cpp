@@ -74,7 +74,7 @@ TEST(NrbfFixtures, ThreeEntriesReadAsTheSerializerWroteThem) {
 
   const std::string listName =
       std::string("System.Collections.Generic.List`1[[Vexalo.EntitySaveData, ") + Library + "]]";
-  EXPECT_EQ(root->Members[1].Type, TypeInfo::SystemClass(listName));
+  EXPECT_EQ(root->Members[1].Type, TypeInfo::SystemClass(Text::Lasting(listName)));
   const ClassObject* list = document.ClassAt(root->Members[1].Content);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->Name, listName);

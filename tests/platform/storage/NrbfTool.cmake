@@ -18,7 +18,7 @@ foreach(dump IN ITEMS
     [=[unicode|{"Id":"Ле́с-森-🌲","Data":[[3,1],[0,2]]}]=]
     [=[negative|{"Id":"neg","Data":[[-1,2147483647],[-2147483648,0]]}]=]
     [=[nulldata|{"Id":"nulls","Data":[]}]=]
-    [=[nullid|{"Id":"","Data":[[5,9]]}]=]
+    [=[nullid|{"Id":null,"Data":[[5,9]]}]=]
     [=[trailing|{"Id":"village_2","Data":[[0,1],[1,2],[2,0]]}]=]
     [=[capacity|{"Id":"cap10","Data":[[9,4],[8,5]]}]=])
   string(FIND "${dump}" "|" bar)
@@ -35,5 +35,7 @@ foreach(stem IN ITEMS other_type truncated garbage)
 endforeach()
 
 nrbf_tool_test(write-then-dump -DMODE=roundtrip [=[-DEXPECTED={"Id":"map \"north\" / 2","Data":[[0,3],[1,0],[2,-7],[3,1],[4,1]]}]=])
+nrbf_tool_test(write.nullid -DMODE=write -DFILE=${nrbf_fixtures}/nullid.dat
+               [=[-DEXPECTED={"Id":null,"Data":[[5,9]]}]=])
 nrbf_tool_test(write.five -DMODE=write -DFILE=${nrbf_fixtures}/five.dat
                [=[-DEXPECTED={"Id":"castle","Data":[[0,0],[1,1],[2,0],[3,2],[4,1]]}]=])

@@ -66,6 +66,73 @@ TEST_F(CanvasTest, RootCanvasIsTheReferenceResolutionStretchedToTheScreenAspect)
   }
 }
 
+struct ShapeCase {
+  const char* Name;
+  Vector2Int ScreenSize;
+  ScreenMatchMode Mode;
+  float MaxPlayAspect;
+  Vector2 CanvasSize;      // the game's canvas: the play area
+  Vector2 FullCanvasSize;  // a backdrop canvas that fills the screen
+};
+
+// Every window shape the game meets: the reference stays whole in the Expand mode, and a window wider
+// than the play aspect keeps a portrait canvas with the backdrop reaching the margins.
+TEST_F(CanvasTest, ExpandModeAndPlayAspectKeepTheReferenceWholeOnEveryShape) {
+  constexpr auto Expand = ScreenMatchMode::Expand;
+  constexpr auto Match = ScreenMatchMode::MatchWidthOrHeight;
+  const ShapeCase cases[] = {
+      {"9:16 phone", {540, 960}, Expand, 0.75f, {1080, 1920}, {1080, 1920}},
+      {"9:20 phone grows in height", {1080, 2400}, Expand, 0.75f, {1080, 2400}, {1080, 2400}},
+      {"9:21 phone grows in height", {1080, 2520}, Expand, 0.75f, {1080, 2520}, {1080, 2520}},
+      {"3:4 tablet grows in width", {768, 1024}, Expand, 0.75f, {1440, 1920}, {1440, 1920}},
+      {"landscape window: portrait play area", {1200, 700}, Expand, 0.75f, {1440, 1920}, {1200 * 1920 / 700.0f, 1920}},
+      {"landscape without a play aspect stretches",
+       {1200, 700},
+       Expand,
+       0.0f,
+       {1200 * 1920 / 700.0f, 1920},
+       {1200 * 1920 / 700.0f, 1920}},
+      {"matching the width ignores the play aspect's height",
+       {1200, 700},
+       Match,
+       0.75f,
+       {1080, 1440},
+       {1080 * 1200 / 525.0f, 1440}},
+  };
+  Canvas& game = MakeCanvas("Game");
+  Canvas& backdrop = MakeCanvas("Backdrop");
+  backdrop.SetFillsScreen(true);
+  screen.SetMatchWidthOrHeight(0.0f);
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    screen.SetMatchMode(c.Mode);
+    screen.SetMaxPlayAspect(c.MaxPlayAspect);
+    screen.SetSize(c.ScreenSize);
+    const Vector2 gameSize = UiRect::Of(game.Node()).Size(), fullSize = UiRect::Of(backdrop.Node()).Size();
+    EXPECT_NEAR(gameSize.x, c.CanvasSize.x, 0.5f);
+    EXPECT_NEAR(gameSize.y, c.CanvasSize.y, 0.5f);
+    EXPECT_NEAR(fullSize.x, c.FullCanvasSize.x, 0.5f);
+    EXPECT_NEAR(fullSize.y, c.FullCanvasSize.y, 0.5f);
+  }
+}
+
+TEST_F(CanvasTest, LandscapePlayAreaIsCentredAndTouchesMapIntoIt) {
+  screen.SetMatchMode(ScreenMatchMode::Expand);
+  screen.SetMaxPlayAspect(0.75f);
+  screen.SetSize({1200, 700});  // play area 525 x 700, from x = 337.5 to 862.5
+  Canvas& canvas = MakeCanvas("Canvas");
+  const auto corners = UiRect::Of(canvas.Node()).GetWorldCorners();
+  const CameraView view = canvas.View();
+  EXPECT_NEAR(view.WorldToScreenPoint(corners[0]).x, 337.5f, 0.01f);
+  EXPECT_NEAR(view.WorldToScreenPoint(corners[2]).x, 862.5f, 0.01f);
+  EXPECT_NEAR(view.WorldToScreenPoint(corners[2]).y, 700.0f, 0.01f);
+  // A touch at the play area's left edge lands on the canvas's left edge; one in the margin lands
+  // outside the canvas.
+  EXPECT_NEAR(view.ScreenToWorldPoint({337.5f, 0, 0}).x, corners[0].x, 0.01f);
+  EXPECT_LT(view.ScreenToWorldPoint({100, 350, 0}).x, corners[0].x);
+  EXPECT_NEAR(view.ScreenToWorldPoint({600, 350, 0}).x, 0.0f, 0.01f);
+}
+
 TEST_F(CanvasTest, CameraAtTheOriginMapsTheCanvasOntoTheWholeScreen) {
   for (Vector2Int size : {Vector2Int{540, 960}, Vector2Int{1080, 2400}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));

@@ -1,8 +1,6 @@
-#include "persistence/Saves.h"
-#include "platform/scene/World.h"
-#include "platform/services/AdMediation.h"
-#include "ui/AcceptPrivacyPolicyButton.h"
 #include "ui/ShowPrivacyPolicy.h"
+
+#include "persistence/Saves.h"
 
 namespace Vexalo {
 
@@ -23,12 +21,3 @@ Engine::Routine ShowPrivacyPolicy::Do() {
 }
 
 }  // namespace Vexalo
-
-namespace DefaultTemplate {
-
-void AcceptPrivacyPolicyButton::OnClick() {
-  if (auto* service = GetWorld().GetSystem<Engine::AdMediationService>()) service->SetConsent(true);
-  Vexalo::Saves::PrivacyPolicy().SetValue(1);
-}
-
-}  // namespace DefaultTemplate

@@ -1,9 +1,8 @@
+#include "ui/WebLinkButton.h"
+
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "platform/services/UrlOpener.h"
-#include "ui/RateUsComponent.h"
-#include "ui/UI.h"
-#include "ui/WebLinkButton.h"
 
 namespace Vexalo {
 
@@ -38,24 +37,3 @@ Engine::Routine WebLinkButton::ShowNotice() {
 }
 
 }  // namespace Vexalo
-
-namespace Modules::RateUs {
-
-namespace {
-void BackToPanelBelow() {
-  if (UI::UI* stack = UI::UI::Instance()) stack->Back();
-}
-}  // namespace
-
-void RateUsComponent::OnEnable() {
-  if (_window) _window->SetActive(true);
-}
-
-void RateUsComponent::OnClickRateUs() {
-  Engine::UrlOpener::Of(GetWorld()).Open(_googlePlayUrl);
-  BackToPanelBelow();
-}
-
-void RateUsComponent::OnClickClose() { BackToPanelBelow(); }
-
-}  // namespace Modules::RateUs

@@ -1,9 +1,6 @@
-// The gesture conditions of the level graphs.
 #include "logic/DragHoverCondition.h"
 
 namespace Vexalo {
-
-// ---- DragHoverCondition -----------------------------------------------------------------------------------
 
 std::string DragHoverCondition::Description() const {
   return Engine::Describe("{0} hover {1}event", DragHoverObject.Display(), Read(Release) ? "release " : "");

@@ -1,0 +1,3 @@
+#include "input/DragDropReleaseOnTarget.h"
+
+void DragDropReleaseOnTarget::OnDroppedOnTarget(DragDropObject& dragObject, DragDropTarget&) { dragObject.Return(); }
