@@ -2,6 +2,7 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/content/JsonText.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
@@ -260,8 +261,8 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
     return nullptr;
   }
   // One pass over the members finds the known ones and reports the others.
-  enum Member { Name, Active, Rect, Components, Children, TemplateMember, MemberCount };
-  static constexpr std::string_view known[MemberCount] = {"name",       "active",   "rect",
+  enum Member { Name, Active, Layer, Rect, Components, Children, TemplateMember, MemberCount };
+  static constexpr std::string_view known[MemberCount] = {"name",       "active",   "layer",   "rect",
                                                           "components", "children", "template"};
   const json* members[MemberCount] = {};
   for (auto it = description.begin(); it != description.end(); ++it) {
@@ -360,6 +361,16 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
     }
   }
 
+  if (const json* it = members[Layer]) {
+    auto step = context.Enter("layer");
+    if (context.Expect(*it, json::value_t::string, "a layer name such as \"UI\"")) {
+      const int layer = Layers::NameToLayer(it->get<std::string>());
+      if (layer < 0)
+        context.Error(fmt::format("unknown layer \"{}\"", it->get<std::string>()));
+      else
+        node->SetLayer(layer);
+    }
+  }
   if (const json* it = members[Active]) {
     auto step = context.Enter("active");
     if (context.Expect(*it, json::value_t::boolean, "true or false")) node->SetActive(it->get<bool>());
