@@ -5,7 +5,9 @@
 #include "levels/LevelsTypes.h"
 #include "logic/GraphTasks.h"
 #include "logic/LogicTypes.h"
+#include "map/MapTypes.h"
 #include "platform/content/SceneTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
@@ -18,12 +20,14 @@ namespace Vexalo {
 void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterSceneTypes(registry);
   Engine::RegisterUiTypes(registry);
+  Engine::RegisterPhysicsTypes(registry);
   Engine::RegisterServiceTypes(registry);
   Modules::UI::RegisterScreenTypes(registry);
   RegisterSoundTypes(registry);
   RegisterDeviceTypes(registry);
   RegisterCoreTypes(registry);
   RegisterServicesTypes(registry);
+  RegisterMapTypes(registry);
   RegisterInputTypes(registry);
   RegisterLogicTypes(registry);
   RegisterLevelsTypes(registry);

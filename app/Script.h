@@ -11,13 +11,16 @@
 //   key NAME                          press and release a key (A..Z, 0..9, Space, Escape, F1, ...)
 //   shake                             shake the device
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
-//   screenshot NAME                   (drawing does not exist yet: logged and skipped)
+//   screenshot NAME                   write the screen as it is now to NAME.png
+//   close-advert                      tap the close button of the advert card on screen (the window's)
 //   expect-panel PANELID              the panel on top of the screen
 //   expect-level N | expect-coins N | expect-hammers N    the stored values
 //   expect-notifications N            the number of notifications on the schedule
 //   expect-log TEXT                   some log line of this run contains TEXT
 //   expect-active NODEPATH true|false the node is active in the hierarchy, or not
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
+//   expect-location ID                the map's current location
+//   expect-built ID none|L:E,...      the stages a location's save file holds (stage:choice, in order)
 //
 // Words are separated by blanks. A word that starts with a double quote runs to the closing quote
 // (inside it \" is a quote and \\ a backslash), so texts and node names may hold blanks and '#'. A
@@ -86,6 +89,7 @@ struct Orientation {
 struct Screenshot {
   std::string Name;
 };
+struct CloseAdvert {};
 struct ExpectPanel {
   std::string Name;
   long long Id = 0;
@@ -107,9 +111,18 @@ struct ExpectText {
   std::string Node;
   std::string Text;
 };
+struct ExpectLocation {
+  std::string Id;
+};
+/// Built: the entries as "stage:choice" joined by commas, "none" for no save file.
+struct ExpectBuilt {
+  std::string Id;
+  std::string Built;
+};
 
-using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot,
-                             ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText>;
+using Command =
+    std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, CloseAdvert,
+                 ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
 
 }  // namespace Vexalo::App::Commands
 
