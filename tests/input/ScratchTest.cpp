@@ -1,6 +1,7 @@
 // The scratch-off picture: the bounding-box brush against the plain every-pixel scan on random
 // strokes, and the drawer and its hidden spot through the event system.
 #include "input/DirtImageDrawer.h"
+#include "input/EventSystemsImageExpanderProvider.h"
 #include "input/ScratchBrush.h"
 #include "input/TargetSearchPoint.h"
 #include "platform/ui/RawImage.h"
@@ -104,7 +105,10 @@ TEST(ScratchBrushTest, ReportsWhatWasClearBeforeTheStepAndDirtiesOnlyWhatChanged
 // has its lower-left corner at (-50 + 10c, -50 + 10r) in the world.
 class DirtImageDrawerTest : public ::testing::Test {
  protected:
-  ImageDrawer::DirtImageDrawer& Build(float radius, json searchFields = nullptr) {
+  ImageDrawer::DirtImageDrawer& Build(float radius, json searchFields = nullptr, bool expander = false) {
+    if (expander)  // a wider hit area behind the picture
+      level.Add<EventSystemsImageExpanderProvider>(level.Picture("Wide", {0, 0}, {400, 400}),
+                                                   {{"_imageExpanderConsumer", "Canvas/Full/Dirt"}});
     Engine::SceneNode& node = level.Node("Dirt", {0, 0}, {100, 100});
     node.AddComponent<Engine::RawImage>();
     drawer = &level.Add<ImageDrawer::DirtImageDrawer>(node, {{"_radius", radius}});
@@ -153,6 +157,13 @@ TEST_F(DirtImageDrawerTest, ShowsTheWorkingCopyAndReportsEachStepFromTheStepBefo
   Stroke({{0, 0}});
   EXPECT_EQ(reports.back(), 0.1f) << "the first touch's pixels count from the next step";
   EXPECT_EQ(journal.Count("dragged"), 2);
+}
+
+TEST_F(DirtImageDrawerTest, TouchesPassedOnByAWiderAreaScratchToo) {
+  Build(15.0f, nullptr, true);
+  Stroke({{45, 45}, {100, 100}});
+  EXPECT_EQ(ClearPixels(), 1 + 1) << "the press at (45, 45) takes the top-right corner pixel only";
+  EXPECT_EQ(reports, (std::vector<float>{0.01f, 0.02f})) << "the drag outside the picture erases nothing";
 }
 
 TEST_F(DirtImageDrawerTest, ARadiusOfZeroNeverErases) {
