@@ -5,6 +5,7 @@
 #include "levels/LevelsTypes.h"
 #include "logic/GraphTasks.h"
 #include "logic/LogicTypes.h"
+#include "map/MapTypes.h"
 #include "platform/content/SceneTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(Engine::Registry& registry) {
   RegisterDeviceTypes(registry);
   RegisterCoreTypes(registry);
   RegisterServicesTypes(registry);
+  RegisterMapTypes(registry);
   RegisterInputTypes(registry);
   RegisterLogicTypes(registry);
   RegisterLevelsTypes(registry);

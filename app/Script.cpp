@@ -95,8 +95,8 @@ struct CommandSpec {
   Parser Parse;
 };
 
-const std::array<CommandSpec, 20>& CommandTable() {
-  static const std::array<CommandSpec, 20> table{{
+const std::array<CommandSpec, 22>& CommandTable() {
+  static const std::array<CommandSpec, 22> table{{
       {"wait", "wait SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
@@ -234,6 +234,16 @@ const std::array<CommandSpec, 20>& CommandTable() {
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, std::numeric_limits<std::size_t>::max());
          return ExpectText{a.Path(0), a.Rest(1)};
+       }},
+      {"expect-location", "expect-location ID",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(1, 1);
+         return ExpectLocation{a.Word(0)};
+       }},
+      {"expect-built", "expect-built ID none|STAGE:CHOICE,...",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(2, 2);
+         return ExpectBuilt{a.Word(0), a.Word(1)};
        }},
   }};
   return table;

@@ -18,6 +18,8 @@
 //   expect-log TEXT                   some log line of this run contains TEXT
 //   expect-active NODEPATH true|false the node is active in the hierarchy, or not
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
+//   expect-location ID                the map's current location
+//   expect-built ID none|L:E,...      the stages a location's save file holds (stage:choice, in order)
 //
 // Words are separated by blanks. A word that starts with a double quote runs to the closing quote
 // (inside it \" is a quote and \\ a backslash), so texts and node names may hold blanks and '#'. A
@@ -107,9 +109,18 @@ struct ExpectText {
   std::string Node;
   std::string Text;
 };
+struct ExpectLocation {
+  std::string Id;
+};
+/// Built: the entries as "stage:choice" joined by commas, "none" for no save file.
+struct ExpectBuilt {
+  std::string Id;
+  std::string Built;
+};
 
-using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot,
-                             ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText>;
+using Command =
+    std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, ExpectPanel,
+                 ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
 
 }  // namespace Vexalo::App::Commands
 

@@ -1,6 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include "map/MapManager.h"
+#include "persistence/LocationSaveDataRecord.h"
 #include "persistence/Saves.h"
+#include "persistence/Serializer.h"
 #include "platform/input/ShakeBurst.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/ui/Camera.h"
@@ -119,6 +122,16 @@ class Player {
                        if (label == nullptr) Error(fmt::format("{} has no TextLabel", Quote(c.Node)));
                        if (label->Text() != c.Text) Fail(Quote(c.Text), Quote(label->Text()));
                      },
+                     [&](const ExpectLocation& c) {
+                       const auto* map = _session.World().Root().GetComponentInChildren<MapManager>();
+                       if (map == nullptr) Error("the scene has no MapManager");
+                       const std::string current = map->GetCurrentLocationId();
+                       if (current != c.Id) Fail(Quote(c.Id), Quote(current));
+                     },
+                     [&](const ExpectBuilt& c) {
+                       const std::string built = BuiltStages(c.Id);
+                       if (built != c.Built) Fail(c.Built, built);
+                     },
                  },
                  _step->Command);
     }
@@ -223,6 +236,17 @@ class Player {
     const auto top = TopPanel();
     if (const auto* why = std::get_if<std::string>(&top)) Fail(expect.Name, *why);
     if (std::get<long long>(top) != expect.Id) Fail(expect.Name, PanelName(std::get<long long>(top)));
+  }
+  /// The entries of a location's save file as "stage:choice,...", "none" without a file, "unreadable"
+  /// for a file that does not load.
+  static std::string BuiltStages(const std::string& id) {
+    if (!Serializer::IsFileExist(id)) return "none";
+    const auto record = Serializer::Load<LocationSaveData>(id);
+    if (!record) return "unreadable";
+    std::string built;
+    for (const EntitySaveData& entry : record->Data)
+      built += fmt::format("{}{}:{}", built.empty() ? "" : ",", entry.Level, entry.EntityId);
+    return built;
   }
   void ExpectStored(const ExpectValue& expect) const {
     std::int64_t value = 0;

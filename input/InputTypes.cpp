@@ -20,7 +20,11 @@
 #include "input/GlideHomeOnMiss.h"
 #include "input/HorizontalSwipeObject.h"
 #include "input/MoveOnDrop.h"
+#include "input/PersistentSwipe.h"
+#include "input/PinchGesture.h"
 #include "input/PointerRectTransform.h"
+#include "input/RubArea.h"
+#include "input/ShakeDetection.h"
 #include "input/TargetHighlight.h"
 #include "input/VerticalSwipeObject.h"
 #include "logic/UserMistakeMarker.h"
@@ -133,6 +137,33 @@ void RegisterInputTypes(Engine::Registry& registry) {
   };
   swipe.operator()<::HorizontalSwipeObject>("HorizontalSwipeObject");
   swipe.operator()<::VerticalSwipeObject>("VerticalSwipeObject");
+
+  // Rub, persistent swipe, pinch and shake.
+  registry.Component<::RubArea>("RubArea")
+      .Field("_fullscreen", &::RubArea::_fullscreen)
+      .Field("_rt", &::RubArea::_rt)
+      .Field("_rubClampArea", &::RubArea::_rubClampArea)
+      .Field("_rubDistance", &::RubArea::_rubDistance)
+      .Field("_resetOnEnable", &::RubArea::_resetOnEnable)
+      .Field("_resetOnEndDrag", &::RubArea::_resetOnEndDrag);
+  registry.Component<::PersistentSwipe>("PersistentSwipe")
+      .Field("_fullscreen", &::PersistentSwipe::_fullscreen)
+      .Field("_rt", &::PersistentSwipe::_rt)
+      .Field("_swipeClampArea", &::PersistentSwipe::_swipeClampArea)
+      .Field("_startDistancePart", &::PersistentSwipe::_startDistancePart)
+      .Field("_maxDistance", &::PersistentSwipe::_maxDistance)
+      .Field("_rightToLeft", &::PersistentSwipe::_rightToLeft)
+      .Field("_resetOnEnable", &::PersistentSwipe::_resetOnEnable)
+      .Method("ReturnToDefault", &::PersistentSwipe::ReturnToDefault);
+  registry.Component<::PinchGesture>("PinchGesture")
+      .Field("_distance", &::PinchGesture::_distance)
+      .Field("_onPinch", &::PinchGesture::_onPinch);
+  registry.Component<::ShakeDetection>("ShakeDetection")
+      .Field("_fsm", &::ShakeDetection::_fsm)
+      .Field("_shakesVarName", &::ShakeDetection::_shakesVarName)
+      .Field("_accelerometerUpdateInterval", &::ShakeDetection::_accelerometerUpdateInterval)
+      .Field("_lowPassKernelWidthInSeconds", &::ShakeDetection::_lowPassKernelWidthInSeconds)
+      .Field("_shakeDetectionThreshold", &::ShakeDetection::_shakeDetectionThreshold);
 }
 
 Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view name) {
@@ -158,6 +189,10 @@ Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view n
   }
   if (auto* c = dynamic_cast<::DragHoverObject*>(&component)) {
     if (name == "OnHover") return &c->OnHover;
+    if (name == "OnRelease") return &c->OnRelease;
+    return nullptr;
+  }
+  if (auto* c = dynamic_cast<::PersistentSwipe*>(&component)) {
     if (name == "OnRelease") return &c->OnRelease;
     return nullptr;
   }

@@ -17,10 +17,12 @@
 #include "logic/IsReadyComponent.h"
 #include "logic/LevelComplete.h"
 #include "logic/MoveAnchorPosition.h"
+#include "logic/PersistentSwipeCondition.h"
 #include "logic/PlaySoundEvent.h"
 #include "logic/RectTransformInArea.h"
 #include "logic/RectTransformObject.h"
 #include "logic/RectTransformsClose.h"
+#include "logic/RubCondition.h"
 #include "logic/SaveRectTransform.h"
 #include "logic/ScreenOrientationCondition.h"
 #include "logic/SetAsFirstSibling.h"
@@ -34,6 +36,7 @@
 #include "logic/SetSiblingIndex.h"
 #include "logic/SetSpriteToRectTransform.h"
 #include "logic/ShowMistake.h"
+#include "logic/SwipeCondition.h"
 #include "logic/TextValueCondition.h"
 #include "logic/WaitDragging.h"
 #include "platform/content/Registry.h"
@@ -111,6 +114,17 @@ struct GraphTaskTypes {
     RegisterCondition<DragHoverCondition>(registry, "DragHoverCondition")
         .Field("DragHoverObject", &DragHoverCondition::DragHoverObject)
         .Field("Release", &DragHoverCondition::Release);
+    RegisterCondition<RubCondition>(registry, "RubCondition")
+        .Field("RubObject", &RubCondition::RubObject)
+        .Field("RubRequired", &RubCondition::RubRequired);
+    RegisterCondition<SwipeCondition>(registry, "SwipeCondition")
+        .Field("SwipeObject", &SwipeCondition::SwipeObject)
+        .Field("PartRequired", &SwipeCondition::PartRequired)
+        .Field("Less", &SwipeCondition::Less);
+    RegisterCondition<PersistentSwipeCondition>(registry, "PersistentSwipeCondition")
+        .Field("SwipeObject", &PersistentSwipeCondition::SwipeObject)
+        .Field("PartRequired", &PersistentSwipeCondition::PartRequired)
+        .Field("Less", &PersistentSwipeCondition::Less);
 
     // Actions.
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");

@@ -17,6 +17,7 @@ void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& object, 
     }
     field->Read(self, value, context);
   }
+  if (type.Check) type.Check(self, context);
 }
 
 void ReadMadeObject(const nlohmann::json& value, void* slot, std::type_index interface, ReadContext& context) {

@@ -54,7 +54,7 @@ namespace Engine {
 // ---- Helpers the codecs share (ContentLibrary.cpp / FieldCodec.cpp) ----------------------------------
 
 /// Reads every member of a JSON object into the registered fields of `self` (an object of `type`),
-/// skipping the keys in `reserved`. Unknown members are errors.
+/// skipping the keys in `reserved`. Unknown members are errors. Then runs the type's Check, if any.
 void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& object, ReadContext& context,
                 std::initializer_list<std::string_view> reserved = {});
 

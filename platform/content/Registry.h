@@ -85,6 +85,10 @@ struct TypeInfo {
   /// interface I): the maker stores a fresh, default-constructed object in the std::unique_ptr<I>
   /// at `slot` and returns the object itself, for its fields to be read into.
   std::map<std::type_index, std::function<void*(void* slot)>> Makers;
+  /// Assets and records: rules over the whole object that single fields cannot state (a numbering,
+  /// a list that must not be empty). Run after every field of a JSON object has been read, with the
+  /// context's pointer at the object; reports through the context. May be empty.
+  std::function<void(const void* self, ReadContext& context)> Check;
 
   const FieldInfo* FindField(std::string_view name) const {
     for (const auto& field : Fields)
@@ -162,6 +166,16 @@ class TypeRegistrar {
       T* self = made.get();
       *static_cast<std::unique_ptr<I>*>(slot) = std::move(made);
       return self;
+    };
+    return *this;
+  }
+
+  /// A rule over the whole object, run once its fields are read (TypeInfo::Check). `check` reports
+  /// each fault with ReadContext::Error, entering the offending member first so that the error names
+  /// its JSON path.
+  TypeRegistrar& Check(std::function<void(const T& self, ReadContext& context)> check) {
+    _info->Check = [check = std::move(check)](const void* self, ReadContext& context) {
+      check(*static_cast<const T*>(self), context);
     };
     return *this;
   }

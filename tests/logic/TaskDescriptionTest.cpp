@@ -48,6 +48,13 @@ const DescriptionCase Cases[] = {
     {true, R"({"type": "DragHoverCondition", "DragHoverObject": "Hover"})", "Hover hover event"},
     {true, R"({"type": "DragHoverCondition", "DragHoverObject": "Hover", "Release": true})",
      "Hover hover release event"},
+    {true, R"({"type": "RubCondition", "RubObject": "Pad"})", "Pad rubbed > 1"},
+    {true, R"({"type": "RubCondition", "RubObject": "Pad", "RubRequired": {"var": "Distance"}})",
+     "Pad rubbed > Distance"},
+    {true, R"({"type": "SwipeCondition", "SwipeObject": "Car", "PartRequired": 0.5, "Less": true})",
+     "Car swiped < 0.5"},
+    {true, R"({"type": "PersistentSwipeCondition", "SwipeObject": "Slider", "PartRequired": 0.25})",
+     "Slider swiped > 0.25"},
     {false, R"({"type": "GameWinEvent"})", "GameWinEvent"},
     {false, R"({"type": "LevelComplete"})", "Level Complete"},
     {false, R"({"type": "EnableMonoBehavior", "behavior": {"node": "Label", "type": "TextLabel"}, "enable": false})",
@@ -109,6 +116,9 @@ TEST_F(TaskDescriptions, EachTaskShowsItsDescriptionText) {
                          NodeAt("Label", 0, 100, {{{"type", "TextLabel"}}}),
                          NodeAt("Picture", 0, -100, {{{"type", "DragDropObject"}}}),
                          NodeAt("Hover", 0, -200, {{{"type", "DragHoverObject"}}}),
+                         NodeAt("Pad", 0, 0, {{{"type", "RubArea"}}}),
+                         NodeAt("Car", 0, 0, {{{"type", "HorizontalSwipeObject"}}}),
+                         NodeAt("Slider", 0, 0, {{{"type", "PersistentSwipe"}}}),
                          NodeAt("Marker", 0, 0, {{{"type", "UserMistakeMarker"}}})};
   auto loaded = Load({{"variables", variables}, {"states", states}}, children);
   ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front().ToString();

@@ -1,0 +1,28 @@
+// BuildingComponent: a building object placed in a location. Its animator (on its own node, taken
+// when the component is enabled) plays how the object appears: "Build" (built just now), "Completed"
+// (built earlier, at rest), "Preview" (a choice being looked at) or "Hide".
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Animator.h"
+
+namespace Vexalo {
+
+class BuildingComponent final : public Engine::Component {
+ public:
+  void Build() { SetTrigger("Build"); }
+  void Hide() { SetTrigger("Hide"); }
+  void Preview() { SetTrigger("Preview"); }
+  void Completed() { SetTrigger("Completed"); }
+
+ protected:
+  void OnEnable() override { _animator = GetComponent<Engine::Animator>(); }
+
+ private:
+  void SetTrigger(std::string_view trigger) {
+    if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(trigger);
+  }
+  Engine::Ref<Engine::Animator> _animator;
+};
+
+}  // namespace Vexalo

@@ -1,0 +1,143 @@
+// The gesture conditions: the rub latch and the two swipe comparisons.
+#include "input/HorizontalSwipeObject.h"
+#include "input/PersistentSwipe.h"
+#include "input/RubArea.h"
+#include "logic/PersistentSwipeCondition.h"
+#include "logic/RubCondition.h"
+#include "logic/SwipeCondition.h"
+#include "tests/logic/TaskLevel.h"
+
+#include <gtest/gtest.h>
+
+namespace LogicTesting {
+namespace {
+
+using Engine::Ref;
+using nlohmann::json;
+
+class GestureConditions : public TaskLevel {
+ protected:
+  void Scene() {
+    Play({{"states", json::array()}},
+         {NodeAt("Pad", 0, 0, {{{"type", "RubArea"}}}),
+          NodeAt("Car", 0, 0,
+                 {{{"type", "HorizontalSwipeObject"},
+                   {"_rt", "Car"},
+                   {"_topPosition", {100, 0}},
+                   {"_bottomPosition", {0, 0}}}}),
+          {{"name", "Parked"},
+           {"active", false},
+           {"components", {{{"type", "HorizontalSwipeObject"}, {"_topPosition", {100, 0}}}}}},
+          NodeAt("Slider", 0, 0, {{{"type", "PersistentSwipe"}, {"_startDistancePart", 0.5}}})});
+  }
+  RubArea& Pad() const { return *At("Pad").GetComponent<RubArea>(); }
+  HorizontalSwipeObject& Car() const { return *At("Car").GetComponent<HorizontalSwipeObject>(); }
+  /// Puts the car at `x` along its 100-unit track and lets it recompute its portion.
+  void ParkCarAt(float x) const {
+    Rect("Car").SetAnchoredPosition({x, 0});
+    Car().OnEndDrag();
+  }
+};
+
+TEST_F(GestureConditions, RubConditionNeedsMoreThanTheRequiredPartOncePerActivation) {
+  Scene();
+  Vexalo::RubCondition condition;
+  condition.RubObject = Ref<RubArea>(&Pad());
+  Pad().OnRubbed.Raise(5.0f);  // not listening yet
+  condition.Enable();
+  EXPECT_FALSE(condition.Check());
+  Pad().OnRubbed.Raise(1.0f);
+  EXPECT_FALSE(condition.Check()) << "exactly the required part does not fire";
+  Pad().OnRubbed.Raise(1.01f);
+  EXPECT_TRUE(condition.Check());
+  EXPECT_TRUE(Pad().OnRubbed.Empty()) << "stops listening after it fires";
+  // Leaving and re-entering the state clears the latch; a report while disabled is not heard.
+  condition.Disable();
+  Pad().OnRubbed.Raise(3.0f);
+  condition.Enable();
+  EXPECT_FALSE(condition.Check());
+  Pad().OnRubbed.Raise(0.5f);
+  EXPECT_FALSE(condition.Check());
+  Pad().OnRubbed.Raise(2.0f);
+  EXPECT_TRUE(condition.Check());
+  condition.Disable();
+  EXPECT_FALSE(condition.Check());
+  EXPECT_TRUE(Pad().OnRubbed.Empty());
+}
+
+TEST_F(GestureConditions, RubConditionHonoursItsRequiredPart) {
+  Scene();
+  Vexalo::RubCondition condition;
+  condition.RubObject = Ref<RubArea>(&Pad());
+  condition.RubRequired = 2.5f;
+  condition.Enable();
+  Pad().OnRubbed.Raise(2.0f);
+  EXPECT_FALSE(condition.Check());
+  Pad().OnRubbed.Raise(2.6f);
+  EXPECT_TRUE(condition.Check());
+  condition.Disable();
+}
+
+struct Comparison {
+  float Part;
+  float Required;
+  bool Less;
+  bool Holds;
+};
+// Strict both ways: equal never holds.
+constexpr Comparison Comparisons[] = {
+    {0.3f, 0.5f, true, true},   {0.5f, 0.5f, true, false},  {0.7f, 0.5f, true, false},  {0.7f, 0.5f, false, true},
+    {0.5f, 0.5f, false, false}, {0.3f, 0.5f, false, false}, {0.0f, 0.0f, false, false}, {1.0f, 1.0f, true, false},
+};
+
+TEST_F(GestureConditions, SwipeConditionComparesTheSwipeObjectsPortionStrictly) {
+  Scene();
+  for (const Comparison& c : Comparisons) {
+    SCOPED_TRACE(testing::Message() << c.Part << (c.Less ? " < " : " > ") << c.Required);
+    ParkCarAt(c.Part * 100.0f);
+    Vexalo::SwipeCondition condition;
+    condition.SwipeObject = Ref<SwipeObjectBase>(&Car());
+    condition.PartRequired = c.Required;
+    condition.Less = c.Less;
+    condition.Enable();
+    EXPECT_EQ(condition.Check(), c.Holds);
+    condition.Disable();
+  }
+}
+
+TEST_F(GestureConditions, SwipeConditionIsFalseBothWaysWhileTheObjectHasNoPortion) {
+  Scene();
+  auto& parked = *At("Parked").GetComponent<HorizontalSwipeObject>();
+  ASSERT_FALSE(parked.DragPorition().has_value()) << "never active, never computed";
+  for (bool less : {true, false}) {
+    Vexalo::SwipeCondition condition;
+    condition.SwipeObject = Ref<SwipeObjectBase>(&parked);
+    condition.PartRequired = less ? 2.0f : -1.0f;
+    condition.Less = less;
+    condition.Enable();
+    EXPECT_FALSE(condition.Check()) << (less ? "Less" : "greater");
+    condition.Disable();
+  }
+}
+
+TEST_F(GestureConditions, PersistentSwipeConditionComparesTheControlsPartStrictly) {
+  Scene();
+  auto& slider = *At("Slider").GetComponent<PersistentSwipe>();
+  ASSERT_FLOAT_EQ(slider.SwipePart(), 0.5f);
+  // The control sits at its start, 0.5.
+  for (const Comparison& c : {Comparison{0.5f, 0.7f, true, true}, Comparison{0.5f, 0.5f, true, false},
+                              Comparison{0.5f, 0.3f, true, false}, Comparison{0.5f, 0.3f, false, true},
+                              Comparison{0.5f, 0.5f, false, false}, Comparison{0.5f, 0.7f, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.Part << (c.Less ? " < " : " > ") << c.Required);
+    Vexalo::PersistentSwipeCondition condition;
+    condition.SwipeObject = Ref<PersistentSwipe>(&slider);
+    condition.PartRequired = c.Required;
+    condition.Less = c.Less;
+    condition.Enable();
+    EXPECT_EQ(condition.Check(), c.Holds);
+    condition.Disable();
+  }
+}
+
+}  // namespace
+}  // namespace LogicTesting
