@@ -98,8 +98,9 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
                                                  {"no-reward", AdPolicy::NoReward},
                                                  {"unavailable", AdPolicy::Unavailable},
                                                  {"fail", AdPolicy::Fail}};
-  app.add_option("--ads", options.Ads,
-                 "how simulated adverts end in headless runs: reward, no-reward, unavailable, fail")
+  app.add_option(
+         "--ads", options.Ads,
+         "how simulated adverts end (headless, or a script in the window): reward, no-reward, unavailable, fail")
       ->transform(CLI::Validator(
           [policies](std::string& value) -> std::string {
             const auto policy = policies.find(value);

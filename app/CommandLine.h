@@ -12,7 +12,7 @@
 
 namespace Vexalo::App {
 
-/// How the simulated ad service answers in headless runs.
+/// How the simulated ad service answers when --ads is given (headless, or a script in the window).
 enum class AdPolicy { Reward, NoReward, Unavailable, Fail };
 
 struct Options {
@@ -25,7 +25,8 @@ struct Options {
   std::optional<std::int64_t> Frames;
   double FrameTime = 1.0 / 60.0;
   std::optional<std::filesystem::path> ScreenshotDir;
-  AdPolicy Ads = AdPolicy::Reward;
+  /// --ads; not given: Reward headless, and in the window adverts show their card as in play.
+  std::optional<AdPolicy> Ads;
   std::optional<std::filesystem::path> RemoteConfig;
   std::optional<int> ApiLevel;
   /// --now: the local time the game's clock starts at, instead of the system clock's.

@@ -5,6 +5,7 @@
 #include "app/GameTypes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/LocalClock.h"
 #include "platform/scene/Log.h"
 #include "platform/services/DeviceInfo.h"
@@ -40,6 +41,7 @@ GameSession::GameSession(const SessionSettings& settings) : _frameTime(settings.
   _world = std::make_unique<Engine::World>();
   if (settings.Now) _world->SetClock(std::make_unique<Engine::StartedClock>(*settings.Now, _world->GetTime()));
   Engine::InstallInput(*_world);
+  Engine::PhysicsWorld::Install(*_world);
   _input = Engine::Input::Of(*_world);
   if (auto* screen = _world->GetSystem<Engine::Screen>()) {
     screen->SetSize(settings.ScreenSize);

@@ -7,6 +7,7 @@
 #include "logic/LogicTypes.h"
 #include "map/MapTypes.h"
 #include "platform/content/SceneTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "services/ServicesTypes.h"
@@ -19,6 +20,7 @@ namespace Vexalo {
 void RegisterGameTypes(Engine::Registry& registry) {
   Engine::RegisterSceneTypes(registry);
   Engine::RegisterUiTypes(registry);
+  Engine::RegisterPhysicsTypes(registry);
   Engine::RegisterServiceTypes(registry);
   Modules::UI::RegisterScreenTypes(registry);
   RegisterSoundTypes(registry);

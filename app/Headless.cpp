@@ -73,7 +73,7 @@ SessionSettings SettingsFrom(const Options& options, const std::filesystem::path
   settings.RemoteConfig = options.RemoteConfig;
   settings.Now = options.Now;
   if (options.ScreenSize) settings.ScreenSize = {options.ScreenSize->first, options.ScreenSize->second};
-  switch (options.Ads) {
+  switch (options.Ads.value_or(AdPolicy::Reward)) {
     case AdPolicy::Reward:
       settings.Ads = Engine::AdPolicy::Reward;
       break;

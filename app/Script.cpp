@@ -95,8 +95,8 @@ struct CommandSpec {
   Parser Parse;
 };
 
-const std::array<CommandSpec, 22>& CommandTable() {
-  static const std::array<CommandSpec, 22> table{{
+const std::array<CommandSpec, 23>& CommandTable() {
+  static const std::array<CommandSpec, 23> table{{
       {"wait", "wait SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
@@ -183,6 +183,11 @@ const std::array<CommandSpec, 22>& CommandTable() {
                             });
          if (!plain) throw Fail{fmt::format("\"{}\" is not a plain file name (letters, digits, - _ .)", name)};
          return Screenshot{name};
+       }},
+      {"close-advert", "close-advert",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(0, 0);
+         return CloseAdvert{};
        }},
       {"expect-panel", "expect-panel PANELID",
        [](const Arguments& a, const PanelNames& panels) -> Command {

@@ -11,7 +11,8 @@
 //   key NAME                          press and release a key (A..Z, 0..9, Space, Escape, F1, ...)
 //   shake                             shake the device
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
-//   screenshot NAME                   (drawing does not exist yet: logged and skipped)
+//   screenshot NAME                   write the screen as it is now to NAME.png
+//   close-advert                      tap the close button of the advert card on screen (the window's)
 //   expect-panel PANELID              the panel on top of the screen
 //   expect-level N | expect-coins N | expect-hammers N    the stored values
 //   expect-notifications N            the number of notifications on the schedule
@@ -88,6 +89,7 @@ struct Orientation {
 struct Screenshot {
   std::string Name;
 };
+struct CloseAdvert {};
 struct ExpectPanel {
   std::string Name;
   long long Id = 0;
@@ -119,8 +121,8 @@ struct ExpectBuilt {
 };
 
 using Command =
-    std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, ExpectPanel,
-                 ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
+    std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, CloseAdvert,
+                 ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
 
 }  // namespace Vexalo::App::Commands
 

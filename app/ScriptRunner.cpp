@@ -102,6 +102,7 @@ class Player {
                          throw Stop{1, fmt::format("{}: {}", Where(), error.what())};
                        }
                      },
+                     [&](const CloseAdvert&) { CloseAdvertCard(); },
                      [&](const ExpectPanel& c) { ExpectPanelOnTop(c); },
                      [&](const ExpectValue& c) { ExpectStored(c); },
                      [&](const ExpectLog& c) {
@@ -185,6 +186,14 @@ class Player {
     }
     Input().ReleaseTouch(0);
     Frame();
+  }
+
+  // The window's advert card closes as the player closes it: a tap on its close button.
+  void CloseAdvertCard() {
+    const auto button = _host.AdvertCloseButton();
+    if (!button) Fail("an advert card on screen", "none (a card shows in the window only, when --ads is not given)");
+    if (!button->CanClose) Fail("an advert that may be closed", "its countdown still running");
+    TapAt(button->Centre);
   }
 
   Engine::SceneNode& Resolve(const std::string& path) const {

@@ -23,6 +23,7 @@
 #include "app/Script.h"
 #include "platform/render/Offscreen.h"
 #include "platform/window/InputFeed.h"
+#include "platform/window/Window.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +48,9 @@ class ScriptHost {
   /// missing); `name` is a plain file name (Script.h). Returns the file written, or throws
   /// std::runtime_error saying why it could not be written.
   virtual std::filesystem::path Screenshot(const std::string& name) = 0;
+  /// The close button of the advert card on screen; nothing when no card is shown (headless adverts
+  /// close by themselves and show none).
+  virtual std::optional<Engine::Window::AdvertClose> AdvertCloseButton() const { return std::nullopt; }
 };
 
 /// The headless host: input straight into the session's Input, screenshots drawn by an offscreen

@@ -47,6 +47,7 @@ class WindowHost final : public ScriptHost {
     if (!_window.Screenshot(file, &error)) throw std::runtime_error(fmt::format("screenshot {}: {}", name, error));
     return file;
   }
+  std::optional<Engine::Window::AdvertClose> AdvertCloseButton() const override { return _window.AdvertCloseButton(); }
 
  private:
   GameSession& _session;
@@ -77,7 +78,9 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
 
   LogRecorder log;
   SessionSettings settings = SettingsFrom(options, contentFolder);
-  settings.InteractiveAds = !script;  // a script's adverts answer by --ads, as headless
+  // Adverts show their card as in play, unless a script asks for --ads: then they answer by it, as
+  // headless, and the script plays as it does there.
+  settings.InteractiveAds = !script || !options.Ads;
   settings.AudioDevice = true;
   std::optional<GameSession> session;  // after the window: the world goes first
   try {

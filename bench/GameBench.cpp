@@ -1,18 +1,23 @@
 // The real game on the shipped content, headless: start-up of a returning player up to the main menu
 // (reading the translations, opening the data folder, loading the game scene, the start-up frames),
-// one frame while a demo level is on screen, and drawing that frame with the software renderer at
+// one frame while a demo level is on screen, the same frame while a finger moves over the level (every
+// demo level: the heaviest is the one to watch), and drawing that frame with the software renderer at
 // 540 x 960 (what a screenshot costs; the window draws with the GPU where it has one), still and
 // while frames go by.
 #include "app/GameSession.h"
 #include "core/GameEvents.h"
 #include "persistence/Saves.h"
+#include "platform/input/Input.h"
 #include "platform/render/Offscreen.h"
+#include "platform/ui/Screen.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace {
 
@@ -69,6 +74,36 @@ void BM_FrameOfADemoLevel(benchmark::State& state) {
   for (auto _ : state) session.Frame();
 }
 BENCHMARK(BM_FrameOfADemoLevel)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfADemoLevelWithAFingerMoving(benchmark::State& state) {
+  ReturningPlayer player;
+  Vexalo::App::GameSession session(player.Settings());
+  if (!PlayLevel(session, state.range(0))) state.SkipWithError("no level on screen");
+  Engine::Input* input = Engine::Input::Of(session.World());
+  const Engine::Screen* screen = session.World().GetSystem<Engine::Screen>();
+  if (input == nullptr || screen == nullptr) {
+    state.SkipWithError("the game has no input or screen");
+    return;
+  }
+  // The finger goes down on the middle of the screen and circles there (a 40-pixel radius, a turn
+  // every 64 frames), so every frame raycasts and, over a piece, drags it.
+  const Engine::Vector2 centre{static_cast<float>(screen->Width()) / 2, static_cast<float>(screen->Height()) / 2};
+  constexpr int FramesPerTurn = 64;
+  auto at = [&](std::int64_t frame) {
+    const double angle = 2 * std::numbers::pi * static_cast<double>(frame % FramesPerTurn) / FramesPerTurn;
+    return centre + Engine::Vector2{static_cast<float>(40 * std::cos(angle)), static_cast<float>(40 * std::sin(angle))};
+  };
+  input->PressTouch(0, at(0));
+  session.Frame();
+  std::int64_t frame = 0;
+  for (auto _ : state) {
+    input->MoveTouch(0, at(++frame));
+    session.Frame();
+  }
+  input->ReleaseTouch(0);
+  session.Frame();
+}
+BENCHMARK(BM_FrameOfADemoLevelWithAFingerMoving)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawADemoLevelOffscreen(benchmark::State& state) {
   ReturningPlayer player;

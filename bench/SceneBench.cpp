@@ -33,7 +33,8 @@ void BM_FrameOfSyntheticScene(benchmark::State& state) {
   state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameOfSyntheticScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// 1k to 20k: the cost per component should stay flat as the scene grows.
+BENCHMARK(BM_FrameOfSyntheticScene)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
   Engine::World world;

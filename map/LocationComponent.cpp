@@ -192,10 +192,11 @@ void LocationComponent::FinishBuild() {
 
 void LocationComponent::SaveRecord() {
   try {
-    Serializer::Save(_saveData.Id, _saveData);
+    // The file is named after the location on screen, whatever Id the record read from it holds.
+    Serializer::Save(_location->Id(), _saveData);
   } catch (const std::system_error& error) {
     // The record stays in memory with the new entry; the next purchase saves all of it again.
-    Engine::Log::Error("Location {} could not be saved: {}", _saveData.Id, error.what());
+    Engine::Log::Error("Location {} could not be saved: {}", _location->Id(), error.what());
   }
 }
 

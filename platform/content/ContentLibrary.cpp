@@ -1,6 +1,8 @@
 #include "platform/content/ContentLibrary.h"
 
 #include "platform/content/FieldCodec.h"
+#include "platform/content/JsonText.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
@@ -145,7 +147,7 @@ LoadResult<std::shared_ptr<const nlohmann::json>> ContentLibrary::Parse(std::str
   }
   if (result.Errors.empty()) {
     try {
-      result.Value = std::make_shared<const json>(json::parse(text));
+      result.Value = std::make_shared<const json>(ParseJsonText(text));
     } catch (const json::exception& error) {
       // nlohmann's message already says where: "parse error at line 3, column 7: ...".
       std::string what = error.what();
@@ -258,10 +260,17 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
     if (state.nodes == MaxNodes + 1) context.Error(fmt::format("an instance has more than {} nodes", MaxNodes));
     return nullptr;
   }
-  for (const auto& [key, value] : description.items()) {
-    (void)value;
-    static constexpr std::string_view known[] = {"name", "active", "rect", "components", "children", "template"};
-    if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
+  // One pass over the members finds the known ones and reports the others.
+  enum Member { Name, Active, Layer, Rect, Components, Children, TemplateMember, MemberCount };
+  static constexpr std::string_view known[MemberCount] = {"name",       "active",   "layer",   "rect",
+                                                          "components", "children", "template"};
+  const json* members[MemberCount] = {};
+  for (auto it = description.begin(); it != description.end(); ++it) {
+    const std::string& key = it.key();
+    const auto found = std::find(std::begin(known), std::end(known), key);
+    if (found != std::end(known)) {
+      members[found - std::begin(known)] = &*it;
+    } else {
       auto step = context.Enter(key);
       context.Error(fmt::format("unknown node member \"{}\"", key));
     }
@@ -269,7 +278,7 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
 
   std::string name = defaultName.empty() ? "Node" : defaultName;
   bool named = false;
-  if (auto it = description.find("name"); it != description.end()) {
+  if (const json* it = members[Name]) {
     auto step = context.Enter("name");
     if (context.Expect(*it, json::value_t::string, "a name")) {
       name = it->get<std::string>();
@@ -280,7 +289,7 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
   // The node itself: a fresh one, or an instance of another template.
   SceneNode* node = nullptr;
   std::unique_ptr<SceneNode> instance;
-  if (auto it = description.find("template"); it != description.end()) {
+  if (const json* it = members[TemplateMember]) {
     auto step = context.Enter("template");
     auto source = std::dynamic_pointer_cast<const ContentTemplate>(ReadTemplateReference(*it, context));
     if (source) {
@@ -301,7 +310,7 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
     node = detached.get();
   }
 
-  if (auto it = description.find("rect"); it != description.end()) {
+  if (const json* it = members[Rect]) {
     auto step = context.Enter("rect");
     if (!Types().GetRectApplier())
       context.Error("no rect support");
@@ -309,7 +318,7 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
       Types().GetRectApplier()(*node, *it, context);
   }
 
-  if (auto it = description.find("components"); it != description.end()) {
+  if (const json* it = members[Components]) {
     auto listStep = context.Enter("components");
     if (context.Expect(*it, json::value_t::array, "a list of components")) {
       for (std::size_t i = 0; i < it->size(); ++i) {
@@ -339,7 +348,7 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
     }
   }
 
-  if (auto it = description.find("children"); it != description.end()) {
+  if (const json* it = members[Children]) {
     auto listStep = context.Enter("children");
     if (context.Expect(*it, json::value_t::array, "a list of nodes")) {
       ++state.depth;
@@ -352,7 +361,17 @@ SceneNode* ContentLibrary::BuildNode(ReadContext& context, const nlohmann::json&
     }
   }
 
-  if (auto it = description.find("active"); it != description.end()) {
+  if (const json* it = members[Layer]) {
+    auto step = context.Enter("layer");
+    if (context.Expect(*it, json::value_t::string, "a layer name such as \"UI\"")) {
+      const int layer = Layers::NameToLayer(it->get<std::string>());
+      if (layer < 0)
+        context.Error(fmt::format("unknown layer \"{}\"", it->get<std::string>()));
+      else
+        node->SetLayer(layer);
+    }
+  }
+  if (const json* it = members[Active]) {
     auto step = context.Enter("active");
     if (context.Expect(*it, json::value_t::boolean, "true or false")) node->SetActive(it->get<bool>());
   }

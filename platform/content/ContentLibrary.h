@@ -6,11 +6,11 @@
 // A scene or template file is a JSON object:
 //   { "root": <node>, "templates": { "Name": <node>, ... } }      (either member may be left out)
 // and a node is
-//   { "name": "Board", "active": true, "rect": {...},
+//   { "name": "Board", "active": true, "layer": "UI", "rect": {...},
 //     "components": [ {"type": "TypeName", "enabled": true, "_field": value, ...}, ... ],
 //     "children": [ <node>, ... ] }
 // or, to place an instance of a template, { "template": "#Slot" | "file.json" | "file.json#Slot", ...}
-// with the same optional members (its name, active flag and rect override the template's; its
+// with the same optional members (its name, active flag, layer and rect override the template's; its
 // components and children are added). An asset file is { "type": "AssetTypeName", "_field": value, ... }.
 // Field values are described in FieldCodec.h.
 //

@@ -174,6 +174,7 @@ bool ReadObjectReference(const nlohmann::json& value, ReadContext& context, Obje
     context.Error(fmt::format("unknown type \"{}\"", type->get_ref<const std::string&>()));
     return false;
   }
+  if (value.size() == 2) return true;  // "node" and "type", nothing else
   for (const auto& [key, item] : value.items()) {
     (void)item;
     if (key != "node" && key != "type" && !(typeRequired && (key == "method" || key == "argument"))) {
@@ -201,8 +202,8 @@ void FieldCodec<Ref<SceneNode>>::Read(const nlohmann::json& value, Ref<SceneNode
     return;
   }
   if (!context.Expect(value, nlohmann::json::value_t::string, "a node path")) return;
-  context.Defer([&out, path = value.get<std::string>()](SceneNode& root) -> std::string {
-    SceneNode* node = root.Find(path);
+  context.Defer([&out, &context, path = value.get<std::string>()](SceneNode& root) -> std::string {
+    SceneNode* node = context.FindNode(root, path);
     if (node == nullptr) return fmt::format("no node \"{}\"", path);
     out = Ref<SceneNode>(node);
     return {};

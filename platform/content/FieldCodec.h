@@ -215,10 +215,8 @@ struct FieldCodec<Ref<T>> {
       context.Error(fmt::format("\"{}\" is not a component type", reference.Type->Name));
       return;
     }
-    std::string wanted =
-        reference.Type != nullptr ? reference.Type->Name : context.Types().template NameOf<T>("component");
-    context.Defer([&out, reference, wanted](SceneNode& root) -> std::string {
-      SceneNode* node = root.Find(reference.Path);
+    context.Defer([&out, &context, reference = std::move(reference)](SceneNode& root) -> std::string {
+      SceneNode* node = context.FindNode(root, reference.Path);
       if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
       Component* found = FindComponent(*node, reference.Type, [](Component& c) {
         if constexpr (std::is_base_of_v<T, Component>)
@@ -226,7 +224,11 @@ struct FieldCodec<Ref<T>> {
         else
           return dynamic_cast<T*>(&c) != nullptr;
       });
-      if (found == nullptr) return fmt::format("no {} on node \"{}\"", wanted, reference.Path);
+      if (found == nullptr) {
+        const std::string wanted =
+            reference.Type != nullptr ? reference.Type->Name : context.Types().template NameOf<T>("component");
+        return fmt::format("no {} on node \"{}\"", wanted, reference.Path);
+      }
       if constexpr (std::is_base_of_v<T, Component>)
         out = Ref<T>(static_cast<T*>(found));
       else
@@ -331,8 +333,8 @@ struct FieldCodec<ContentEvent<Args...>> {
         }
         entry->Call = *call;
       }
-      context.Defer([entry, reference](SceneNode& root) -> std::string {
-        SceneNode* node = root.Find(reference.Path);
+      context.Defer([entry, &context, reference = std::move(reference)](SceneNode& root) -> std::string {
+        SceneNode* node = context.FindNode(root, reference.Path);
         if (node == nullptr) return fmt::format("no node \"{}\"", reference.Path);
         if (reference.Type->Kind == TypeKind::Node) {
           entry->Target = Ref<Object>(static_cast<Object*>(node));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -46,7 +47,7 @@ class ReadContext {
     explicit Step(ReadContext& context) : _context(&context) {}
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
-    ~Step() { _context->_steps.pop_back(); }
+    ~Step() { _context->PopStep(); }
 
    private:
     ReadContext* _context;
@@ -72,21 +73,36 @@ class ReadContext {
   void Defer(Resolver resolver);
   /// Runs every queued resolver against `root` (in the order they were queued) and clears the queue.
   void ResolveAll(SceneNode& root);
+  /// For resolvers: the node at `path` below `root`, found as SceneNode::Find finds it. Long lists of
+  /// children are looked up through an index of their names, built on first use and dropped when
+  /// ResolveAll ends (the tree does not change while references resolve), so that many references
+  /// into a long list of siblings cost time in proportion to their number, not to the list's length.
+  SceneNode* FindNode(const SceneNode& root, std::string_view path);
 
   /// Checks that a value has the JSON type a codec expects; reports "expected <what>" if not.
   bool Expect(const nlohmann::json& value, nlohmann::json::value_t type, std::string_view what);
 
  private:
+  // A queued reference: its pointer is the range [PointerBegin, PointerEnd) of _deferredPointers.
   struct Deferred {
-    std::string Pointer;
+    std::size_t PointerBegin, PointerEnd;
     Resolver Resolve;
   };
+  void PushStep(std::string_view escapedOrPlain, bool escape);
+  void PopStep();
+
   ContentLibrary* _library;
   std::string _file;
   bool _inScene;
-  std::vector<std::string> _steps;  // escaped pointer tokens
+  // The current JSON pointer ("/root/children/3"), and where each of its steps begins: entering and
+  // leaving a value appends and truncates, so reading a file builds no string per value.
+  std::string _pointer;
+  std::vector<std::size_t> _stepStarts;
+  std::string _deferredPointers;  // the queued references' pointers, one after the other
   std::vector<ContentError> _errors;
   std::vector<Deferred> _deferred;
+  // The first child of each name, for nodes with many children (FindNode).
+  std::unordered_map<const SceneNode*, std::unordered_map<std::string_view, SceneNode*>> _childrenByName;
 };
 
 }  // namespace Engine

@@ -113,17 +113,6 @@ void ShowPress(const PointerEvent& event) {
   SetButtonsPressed(pressed, over);
 }
 
-// True when the point lies inside the rectangle of every enabled mask above `node`.
-bool InsideMasks(const SceneNode& node, Vector2 screenPoint, const Camera* camera) {
-  for (const SceneNode* n = node.Parent(); n != nullptr; n = n->Parent()) {
-    const Mask* mask = n->GetComponent<Mask>();
-    if (mask == nullptr || !mask->IsActiveAndEnabled()) continue;
-    const UiRect* rect = UiRect::Find(*n);
-    if (rect != nullptr && !RectangleContainsScreenPoint(*rect, screenPoint, camera)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 EventSystem& InstallInput(World& world) {
@@ -133,12 +122,10 @@ EventSystem& InstallInput(World& world) {
   return world.AddSystem<EventSystem>(world);
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-  struct Hit {
-    RaycastResult Result;
-    std::size_t Order;
-  };
-  std::vector<Hit> hits;
+void EventSystem::GatherRaycastTargets() const {
+  if (_targetsBuiltAt == _world->StructureVersion()) return;
+  _targets.clear();
+  _maskRects.clear();
   const std::vector<Graphic*> graphics = _world->Root().GetComponentsInChildren<Graphic>(Search::ActiveOnly);
   for (std::size_t order = 0; order < graphics.size(); ++order) {
     Graphic& graphic = *graphics[order];
@@ -149,19 +136,43 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     if (!CanvasGroup::EffectiveBlocksRaycasts(node)) continue;
     const UiRect* rect = UiRect::Find(node);
     if (rect == nullptr) continue;
-    const Camera* camera = canvas->WorldCamera();
-    const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(*rect, screenPoint, camera);
-    if (!local || !rect->GetRect().Contains(*local)) continue;
-    if (!InsideMasks(node, screenPoint, camera)) continue;
-    const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(*rect, screenPoint, camera);
+    const std::size_t masksBegin = _maskRects.size();
+    for (const SceneNode* n = node.Parent(); n != nullptr; n = n->Parent()) {
+      const Mask* mask = n->GetComponent<Mask>();
+      if (mask == nullptr || !mask->IsActiveAndEnabled()) continue;
+      if (const UiRect* maskRect = UiRect::Find(*n)) _maskRects.push_back(maskRect);
+    }
+    _targets.push_back({&graphic, canvas, rect, masksBegin, _maskRects.size(), order});
+  }
+  _targetsBuiltAt = _world->StructureVersion();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+  struct Hit {
+    RaycastResult Result;
+    std::size_t Order;
+  };
+  GatherRaycastTargets();
+  std::vector<Hit> hits;
+  for (const RaycastTarget& target : _targets) {
+    const UiRect& rect = *target.Rect;
+    const Camera* camera = target.RootCanvas->WorldCamera();
+    const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
+    if (!local || !rect.GetRect().Contains(*local)) continue;
+    const bool insideMasks =
+        std::all_of(_maskRects.begin() + static_cast<std::ptrdiff_t>(target.MasksBegin),
+                    _maskRects.begin() + static_cast<std::ptrdiff_t>(target.MasksEnd),
+                    [&](const UiRect* mask) { return RectangleContainsScreenPoint(*mask, screenPoint, camera); });
+    if (!insideMasks) continue;
+    const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
     RaycastResult result;
-    result.Node = &node;
-    result.HitGraphic = &graphic;
+    result.Node = &target.HitGraphic->Node();
+    result.HitGraphic = target.HitGraphic;
     result.WorldPosition = world.value_or(Vector3{});
     result.ScreenPosition = screenPoint;
-    result.EventCamera = canvas->WorldCamera();
-    result.SortingOrder = canvas->SortingOrder();
-    hits.push_back({result, order});
+    result.EventCamera = target.RootCanvas->WorldCamera();
+    result.SortingOrder = target.RootCanvas->SortingOrder();
+    hits.push_back({result, target.Order});
   }
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.Result.SortingOrder != b.Result.SortingOrder) return a.Result.SortingOrder > b.Result.SortingOrder;

@@ -9,6 +9,9 @@
 // - is not under a canvas group that stops raycasts.
 // Order: the root canvas's sorting order (higher on top), then drawing order (hierarchy order: a
 // child above its parent, a later sibling above an earlier one).
+// The graphics that can be hit at all (the flags, canvases, groups and masks above) are gathered once
+// and kept until the world's structure version moves (World::StructureVersion); each raycast then
+// only tests the rectangles, so moving a rectangle needs no invalidation.
 //
 // Per pointer (touch), from press to release:
 // - press: enter/exit follow the hit; pointer down goes to the first node, from the hit up through
@@ -33,11 +36,16 @@
 #include "platform/input/PointerEvent.h"
 #include "platform/scene/World.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace Engine {
+
+class Canvas;
+class Graphic;
+class UiRect;
 
 class EventSystem final : public WorldSystem {
  public:
@@ -70,7 +78,21 @@ class EventSystem final : public WorldSystem {
   void HandleEnterExit(PointerEvent& event, SceneNode* target);
   void ExitAll(PointerEvent& event);
 
+  // A graphic that can be hit, with what only a structure change can change about it.
+  struct RaycastTarget {
+    Graphic* HitGraphic;
+    Canvas* RootCanvas;
+    const UiRect* Rect;
+    std::size_t MasksBegin, MasksEnd;  // the rectangles of its enabled masks, in _maskRects
+    std::size_t Order;                 // drawing order among every graphic of the scene
+  };
+  // Brings the raycast targets up to date with the world's structure version.
+  void GatherRaycastTargets() const;
+
   World* _world;
+  mutable std::vector<RaycastTarget> _targets;
+  mutable std::vector<const UiRect*> _maskRects;
+  mutable std::uint64_t _targetsBuiltAt = ~std::uint64_t{0};
   int _dragThreshold = DefaultDragThreshold;
   std::map<int, PointerEvent> _pointers;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/FillGeometry.h"
+#include "platform/render/GeometryDrawer.h"
 #include "platform/render/ParticleDrawer.h"
 #include "platform/render/PictureDrawer.h"
 #include "platform/render/TextLayoutCache.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScreenBackdrop.h"
@@ -42,6 +45,7 @@ struct Renderer::Impl {
   SDL_Renderer* Target;
   TextureCache Textures;
   TextLayoutCache Layouts;
+  GeometryDrawer Geometry;
   Color Clear = DefaultClearColor;
   std::vector<SDL_Rect> Clips;                  // the mask stack; the back is in force
   std::map<const Graphic*, Color> ButtonTints;  // this frame's: each button's state on its graphics
@@ -198,9 +202,14 @@ struct Renderer::Impl {
             DrawText(*label, map, local, multiply);
         }
       }
-      if (alpha > 0.0f)
+      if (alpha > 0.0f) {
+        for (const MeshRenderer* mesh : node.GetComponents<MeshRenderer>())
+          if (mesh->IsActiveAndEnabled()) Geometry.DrawMesh(Target, *mesh, view, alpha);
+        for (const LineRenderer* line : node.GetComponents<LineRenderer>())
+          if (line->IsActiveAndEnabled()) Geometry.DrawLine(Target, *line, view, alpha);
         for (const ParticleEffect* effect : node.GetComponents<ParticleEffect>())
           if (effect->IsActiveAndEnabled()) DrawParticles(Target, Textures, *effect, view, alpha);
+      }
       if (mask != nullptr) {
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
         for (const Vector2 corner :

@@ -12,6 +12,9 @@
 //   that does not fit its rectangle, see TextLabel.h), wrapped at the rectangle's width
 //   when word wrap is on, aligned as the label says, with the sprites of its sprite tags in the flow
 //   of the text, one line tall. Other markup is drawn as written.
+// - MeshRenderer: its filter's mesh in the node's local space, vertex colours times the material's
+//   colour; LineRenderer: its strip (LineRenderer.h), in world space or the node's. Both are coloured
+//   triangles through SDL_RenderGeometry, after the node's graphics.
 // - An image with a ScreenBackdrop beside it is widened sideways to both edges of the screen.
 // - ParticleEffect: every live particle as the effect's sprite (or a round dot), in world space.
 // - CanvasGroup: the effective alpha multiplies everything below the group.

@@ -15,6 +15,10 @@
 //
 // A component's constructor runs before it is attached: use Awake for anything that needs its node.
 //
+// The per-frame hooks (FixedUpdate, Update, LateUpdate) cost nothing for a type that does not
+// override them: the base hook notes that the component has none and the world leaves it out of
+// that pass from then on. An override therefore never calls the base hook (it is empty anyway).
+//
 // Subscriptions: a component keeps the connections of the events it listens to, so none outlives it.
 // - Subscribe (usually from OnEnable) keeps the connection while the component is enabled: the world
 //   drops it right after OnDisable, and at destruction. Made while the component is not enabled, it
@@ -28,6 +32,8 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -79,25 +85,37 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { NoHookFor(FixedUpdatePass); }
+  virtual void Update() { NoHookFor(UpdatePass); }
+  virtual void LateUpdate() { NoHookFor(LateUpdatePass); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnParentChanged() {}
   /// The application went to the background (true: the window was minimised) or came back.
   virtual void OnApplicationPause(bool paused) { (void)paused; }
 
+  /// Tells the world's caches that a flag they read changed (World::MarkStructureChanged); nothing
+  /// happens while the component is not attached.
+  void MarkStructureChanged();
+
  private:
   friend class SceneNode;
   friend class World;
 
-  SceneNode* _node = nullptr;
+  // The flags the frame passes read come first, beside the object's own, so that they share a cache
+  // line with the virtual table pointer and the world.
   bool _enabled = true;
   bool _awoken = false;
   bool _enabledState = false;  // OnEnable called and OnDisable not yet
   bool _started = false;
   bool _startQueued = false;
+  // The per-frame passes, as bits of _passesWithoutHook: passes whose base hook ran for this
+  // component (its type does not override them).
+  static constexpr std::uint8_t FixedUpdatePass = 1, UpdatePass = 2, LateUpdatePass = 4;
+  std::uint8_t _passesWithoutHook = 0;
+  void NoHookFor(std::uint8_t pass);
+  SceneNode* _node = nullptr;
+  World* _world = nullptr;  // the node's world, kept here so the frame's hooks reach the clock in one step
   RoutineRunner _routines;
   Connections _whileEnabled;
   Connections _untilDestroyed;

@@ -47,6 +47,7 @@ void SceneNode::SetSiblingIndex(int index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
+  _world->MarkStructureChanged();
 }
 
 bool SceneNode::IsSelfOrDescendantOf(const SceneNode& other) const {
@@ -100,6 +101,7 @@ void SceneNode::SetParent(SceneNode* parent, int index) {
       (index < 0 || index > static_cast<int>(target.size())) ? target.size() : static_cast<std::size_t>(index);
   target.insert(target.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
   _parent = parent;
+  _world->MarkStructureChanged();
   UpdateCachedFlags();
   NotifyParentChanged();
   _world->RefreshSubtree(*this);
@@ -112,6 +114,7 @@ std::unique_ptr<SceneNode> SceneNode::Detach() {
   std::unique_ptr<SceneNode> self = std::move(*it);
   siblings.erase(it);
   _parent = nullptr;
+  _world->MarkStructureChanged();
   UpdateCachedFlags();
   NotifyParentChanged();
   _world->RefreshSubtree(*this);
@@ -121,6 +124,7 @@ std::unique_ptr<SceneNode> SceneNode::Detach() {
 void SceneNode::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  _world->MarkStructureChanged();
   UpdateCachedFlags();
   _world->RefreshSubtree(*this);
 }
@@ -147,11 +151,18 @@ void SceneNode::NotifyParentChanged() {
   }
 }
 
+void SceneNode::SetLayoutComponent(Component* component) {
+  _layout = component;
+  _world->MarkStructureChanged();
+}
+
 Component& SceneNode::Attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref._node = this;
+  ref._world = _world;
   ref._routines.SetScheduler(&_world->Routines());
   _components.push_back(std::move(component));
+  _world->MarkStructureChanged();
   _world->RefreshComponent(ref);
   return ref;
 }

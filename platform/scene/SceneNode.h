@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Object.h"
 
 #include <memory>
@@ -39,6 +40,11 @@ class SceneNode final : public Object {
   World& GetWorld() const { return *_world; }
   /// Names from the scene root down to this node, joined by '/' (the root itself is "").
   std::string Path() const;
+  /// The layer the node is on (Layers.h), 0 ("Default") at first. Out-of-range numbers are ignored.
+  int Layer() const { return _layer; }
+  void SetLayer(int layer) {
+    if (layer >= 0 && layer < Layers::Count) _layer = layer;
+  }
 
   // ---- Hierarchy ----
   SceneNode* Parent() const { return _parent; }
@@ -99,7 +105,7 @@ class SceneNode final : public Object {
   /// The component that lays this node out (the UI layer's rectangle), or null. It cannot be
   /// destroyed on its own.
   Component* LayoutComponent() const { return _layout; }
-  void SetLayoutComponent(Component* component) { _layout = component; }
+  void SetLayoutComponent(Component* component);
 
  private:
   friend class World;
@@ -118,6 +124,7 @@ class SceneNode final : public Object {
   std::vector<std::unique_ptr<SceneNode>> _children;
   std::vector<std::unique_ptr<Component>> _components;
   Component* _layout = nullptr;
+  int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _inScene = false;

@@ -9,13 +9,24 @@ namespace Engine {
 
 // ---- Component ---------------------------------------------------------------------------------------
 
-World& Component::GetWorld() const { return _node->GetWorld(); }
-const Time& Component::GetTime() const { return _node->GetWorld().GetTime(); }
+World& Component::GetWorld() const { return *_world; }
+const Time& Component::GetTime() const { return _world->GetTime(); }
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  if (_node != nullptr) _node->GetWorld().RefreshComponent(*this);
+  if (_node == nullptr) return;
+  _node->GetWorld().MarkStructureChanged();  // the own flag counts for canvas groups
+  _node->GetWorld().RefreshComponent(*this);
+}
+
+void Component::MarkStructureChanged() {
+  if (_node != nullptr) _node->GetWorld().MarkStructureChanged();
+}
+
+void Component::NoHookFor(std::uint8_t pass) {
+  _passesWithoutHook |= pass;
+  MarkStructureChanged();  // the pass's list drops this component at its next build
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -71,9 +82,12 @@ SceneNode& World::Attach(std::unique_ptr<SceneNode> tree, SceneNode* parent, int
       (index < 0 || index > static_cast<int>(siblings.size())) ? siblings.size() : static_cast<std::size_t>(index);
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(tree));
   node._parent = parent;
+  MarkStructureChanged();
   node.UpdateCachedFlags();
   node.NotifyParentChanged();
-  RefreshSubtree(node);
+  // Outside the scene nothing is awake or enabled, so a tree joining a detached one (content building
+  // an instance node by node) has nothing to bring up to date.
+  if (node._inScene) RefreshSubtree(node);
   return node;
 }
 
@@ -107,6 +121,7 @@ void World::RefreshComponent(Component& c) {
       c._node->_inScene && c._node->_activeInHierarchy && !c._node->_finalizing && c._enabled && c._awoken;
   if (want == c._enabledState) return;
   c._enabledState = want;
+  MarkStructureChanged();
   if (want) {
     if (!c._started && !c._startQueued) {
       c._startQueued = true;
@@ -131,34 +146,58 @@ void World::RunPendingStarts() {
       c->_startQueued = false;
       if (!c->_enabledState || c->_started) continue;  // queued again at its next OnEnable
       c->_started = true;
+      MarkStructureChanged();
       RunHook(*c, &Component::Start);
     }
   }
 }
 
-void World::CollectEnabled(SceneNode& node, std::vector<Component*>& out) const {
+void World::CollectEnabled(const SceneNode& node, std::uint8_t phase, std::vector<Component*>& out) const {
   if (!node._activeInHierarchy) return;
   for (auto& c : node._components)
-    if (c->_enabledState && c->_started) out.push_back(c.get());
-  for (auto& child : node._children) CollectEnabled(*child, out);
+    if (c->_enabledState && c->_started && (c->_passesWithoutHook & phase) == 0) out.push_back(c.get());
+  for (auto& child : node._children) CollectEnabled(*child, phase, out);
 }
 
 template <typename Hook>
-void World::RunPass(Hook hook) {
-  // The list's storage is reused from pass to pass; passes never nest (Step is not re-entrant).
-  std::vector<Component*> list;
-  list.swap(_passList);
-  list.clear();
-  CollectEnabled(*_root, list);
+void World::RunPass(std::uint8_t phase, Hook hook) {
+  // The list is rebuilt only when the structure moved since it was built; every change that can add,
+  // remove, reorder or free one of its components moves the version. Hooks that change the tree
+  // during the pass only move the version: the list iterated here stays as it was when the pass
+  // began (passes never nest, Step is not re-entrant), and freed components are skipped.
+  // A pass of every component (the application pausing: between frames, and rare) gathers its list
+  // afresh.
+  std::vector<Component*> fresh;
+  const std::vector<Component*>* components = &fresh;
+  if (phase == EveryComponent) {
+    CollectEnabled(*_root, phase, fresh);
+  } else {
+    PassList& pass = _passLists[phase == Component::FixedUpdatePass ? 0 : phase == Component::UpdatePass ? 1 : 2];
+    if (pass.BuiltAt != _structureVersion) {
+      pass.Components.clear();
+      CollectEnabled(*_root, phase, pass.Components);
+      pass.BuiltAt = _structureVersion;
+    }
+    components = &pass.Components;
+  }
   _inPass = true;
   _freedDuringPass.clear();
-  for (Component* c : list) {
+  // The components live wherever they were allocated; fetching a few places ahead keeps a large
+  // scene's pass from waiting on memory at every component (the cost per component stays flat).
+  constexpr std::size_t FetchAhead = 16;
+  const std::vector<Component*>& list = *components;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i + FetchAhead < list.size()) {
+      const char* ahead = reinterpret_cast<const char*>(list[i + FetchAhead]);
+      // The component's own lines and the first of its derived type's fields.
+      for (std::size_t line = 0; line <= sizeof(Component); line += 64) __builtin_prefetch(ahead + line);
+    }
+    Component* c = list[i];
     if (!_freedDuringPass.empty() && _freedDuringPass.count(c) != 0) continue;
     if (c->_enabledState && c->_started) hook(*c);
   }
   _inPass = false;
   _freedDuringPass.clear();
-  _passList.swap(list);
 }
 
 void World::ApplicationPause(bool paused) {
@@ -168,7 +207,7 @@ void World::ApplicationPause(bool paused) {
         "ApplicationPause: a pause or resume cannot be sent from inside a frame or another pause; the call is ignored");
     return;
   }
-  RunPass([this, paused](Component& c) { RunHook(c, &Component::OnApplicationPause, paused); });
+  RunPass(EveryComponent, [this, paused](Component& c) { RunHook(c, &Component::OnApplicationPause, paused); });
 }
 
 void World::Step(double frameSeconds) {
@@ -191,14 +230,14 @@ void World::Step(double frameSeconds) {
     }
     _time._inFixedStep = true;
     for (auto& system : _systems) system->PhysicsStep(Time::FixedDeltaTime());
-    RunPass([this](Component& c) { RunHook(c, &Component::FixedUpdate); });
+    RunPass(Component::FixedUpdatePass, [this](Component& c) { RunHook(c, &Component::FixedUpdate); });
     _time._inFixedStep = false;
   }
 
   for (auto& system : _systems) system->DispatchInput();
-  RunPass([this](Component& c) { RunHook(c, &Component::Update); });
+  RunPass(Component::UpdatePass, [this](Component& c) { RunHook(c, &Component::Update); });
   _routines.ResumeWaiting();
-  RunPass([this](Component& c) { RunHook(c, &Component::LateUpdate); });
+  RunPass(Component::LateUpdatePass, [this](Component& c) { RunHook(c, &Component::LateUpdate); });
   FlushDestroyed();
   for (auto& system : _systems) system->Render();
   _routines.ResumeEndOfFrame();
@@ -320,6 +359,7 @@ void World::DestroyNodeNow(SceneNode& node) {
     if (c) FinalizeComponent(*c);
   if (!self) return;
   MarkFreed(node);
+  MarkStructureChanged();
   if (node._parent != nullptr) {
     auto& siblings = node._parent->_children;
     std::erase_if(siblings, [&node](const std::unique_ptr<SceneNode>& c) { return c.get() == &node; });
@@ -333,6 +373,7 @@ void World::DestroyComponentNow(Component& c) {
   if (!self) return;
   if (_inPass) _freedDuringPass.insert(&c);
   if (node._layout == &c) node._layout = nullptr;
+  MarkStructureChanged();
   std::erase_if(node._components, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 

@@ -15,6 +15,9 @@
 //  10. end-of-frame routines.
 // Passes over components use the hierarchy order (depth first, components in node order) and a copy
 // of the tree taken when the pass begins: anything created during a pass takes part from the next.
+// Each pass keeps its list of components between frames and rebuilds it only when the structure
+// version (StructureVersion) has moved since; a component whose type does not override a pass's
+// hook leaves that pass's list after its first call (Component.h).
 // Everything runs on the calling (main) thread.
 #pragma once
 
@@ -26,6 +29,8 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Time.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -93,6 +98,17 @@ class World {
   /// from inside a frame or another pause it is refused with an error line.
   void ApplicationPause(bool paused);
 
+  // ---- Caches of the tree ----
+  /// A number that moves whenever something a cache of the scene may depend on changes: a node
+  /// attached, detached, moved, reordered or destroyed, a component added or destroyed, an active
+  /// flag, a component's enabled flag or enabled state, a Start, a node's layout component, and the
+  /// flags components report through MarkStructureChanged. A cache keeps the number it was built at
+  /// and rebuilds when it differs.
+  std::uint64_t StructureVersion() const { return _structureVersion; }
+  /// Moves the structure version: for flags outside the tree that caches read (a graphic's raycast
+  /// target, a canvas group's raycast flags).
+  void MarkStructureChanged() { ++_structureVersion; }
+
   Time& GetTime() { return _time; }
   const Time& GetTime() const { return _time; }
   Random& GetRandom() { return _random; }
@@ -129,9 +145,11 @@ class World {
   void RefreshSubtree(SceneNode& node);
   void RefreshComponent(Component& component);
   void RunPendingStarts();
-  void CollectEnabled(SceneNode& node, std::vector<Component*>& out) const;
+  void CollectEnabled(const SceneNode& node, std::uint8_t phase, std::vector<Component*>& out) const;
+  // RunPass's phase for a pass over every enabled, started component, whatever hooks it overrides.
+  static constexpr std::uint8_t EveryComponent = 0;
   template <typename Hook>
-  void RunPass(Hook hook);
+  void RunPass(std::uint8_t phase, Hook hook);
   void FlushDestroyed();
   void DestroyNodeNow(SceneNode& node);
   void DestroyComponentNow(Component& component);
@@ -157,7 +175,14 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> _systems;
   std::vector<Ref<Component>> _pendingStarts;
   std::vector<Ref<Object>> _destroyQueue;
-  std::vector<Component*> _passList;
+  // The components of each pass (FixedUpdate, Update, LateUpdate) in hierarchy order, and the
+  // structure version each list was built at.
+  struct PassList {
+    std::vector<Component*> Components;
+    std::uint64_t BuiltAt = ~std::uint64_t{0};
+  };
+  std::array<PassList, 3> _passLists;
+  std::uint64_t _structureVersion = 0;
   std::unordered_set<const Component*> _freedDuringPass;
   bool _inPass = false;
   bool _stepping = false;

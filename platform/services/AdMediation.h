@@ -223,6 +223,8 @@ class AdMediationService final : public WorldSystem {
 
   // ---- For tests and scripts ----
   AdPolicy Policy() const { return _policy; }
+  /// Who ends an advert: it closes by itself (Automatic) or waits for CloseAdvert (Interactive).
+  Presentation GetPresentation() const { return _presentation; }
   std::string Segment() const;
   /// The consent last set, or nothing when the game has not said.
   std::optional<bool> Consent() const;

@@ -28,6 +28,20 @@ void ForEachGroup(const SceneNode& node, F&& visit) {
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
 
+// Both flags decide which graphics the event system may hit; it keeps its raycast targets between
+// frames, so a change tells the world.
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+  if (_blocksRaycasts == on) return;
+  _blocksRaycasts = on;
+  MarkStructureChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+  if (_ignoreParentGroups == on) return;
+  _ignoreParentGroups = on;
+  MarkStructureChanged();
+}
+
 float CanvasGroup::EffectiveAlpha(const SceneNode& node) {
   float alpha = 1.0f;
   ForEachGroup(node, [&](const CanvasGroup& group) {

@@ -25,7 +25,7 @@ class CanvasGroup : public Component {
   /// When off, no graphic under this group is hit by the pointer (touches pass through to what lies
   /// behind). On by default.
   bool BlocksRaycasts() const { return _blocksRaycasts; }
-  void SetBlocksRaycasts(bool on) { _blocksRaycasts = on; }
+  void SetBlocksRaycasts(bool on);
 
   /// When off, no button under this group responds to clicks. On by default.
   bool Interactable() const { return _interactable; }
@@ -33,7 +33,7 @@ class CanvasGroup : public Component {
 
   /// When on, groups on the ancestors of this group's node are not taken into account. Off by default.
   bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-  void SetIgnoreParentGroups(bool on) { _ignoreParentGroups = on; }
+  void SetIgnoreParentGroups(bool on);
 
   /// The product of the alphas of the groups that apply to `node` (1 with none).
   static float EffectiveAlpha(const SceneNode& node);

@@ -28,7 +28,11 @@ class Graphic : public Component {
 
   /// Whether the UI event system may pick this graphic as the target of a pointer; on by default.
   bool RaycastTarget() const { return _raycastTarget; }
-  void SetRaycastTarget(bool on) { _raycastTarget = on; }
+  void SetRaycastTarget(bool on) {
+    if (_raycastTarget == on) return;
+    _raycastTarget = on;
+    MarkStructureChanged();  // the event system keeps its raycast targets
+  }
 
  private:
   friend struct UiTypes;  // registers the editor-set fields with the content registry

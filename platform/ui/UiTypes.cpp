@@ -8,7 +8,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MeshFilter.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScreenBackdrop.h"
@@ -169,6 +172,18 @@ void FieldCodec<std::shared_ptr<const Sprite>>::Read(const nlohmann::json& value
     out = Sprite::FromShape(name, color, shape, size, cornerRadius);
 }
 
+void FieldCodec<Material>::Read(const nlohmann::json& value, Material& out, ReadContext& context) {
+  out = Material{};
+  if (!context.Expect(value, nlohmann::json::value_t::object, "a material: {\"color\": \"#RRGGBB\"}")) return;
+  for (const auto& [key, member] : value.items()) {
+    auto step = context.Enter(key);
+    if (key == "color")
+      FieldCodec<Color>::Read(member, out.Color, context);
+    else
+      context.Error(fmt::format("unknown material value \"{}\"", key));
+  }
+}
+
 /// Reaches the private editor-set fields of the UI components.
 struct UiTypes {
   static void Register(Registry& registry) {
@@ -197,6 +212,9 @@ struct UiTypes {
         .Value("BottomLeft", TextAlignment::BottomLeft)
         .Value("Bottom", TextAlignment::Bottom)
         .Value("BottomRight", TextAlignment::BottomRight);
+    registry.Enum<LineAlignment>("LineAlignment")
+        .Value("View", LineAlignment::View)
+        .Value("TransformZ", LineAlignment::TransformZ);
 
     registry.Component<Camera>("Camera");
     registry.Component<Canvas>("Canvas")
@@ -252,6 +270,17 @@ struct UiTypes {
         .Field("_pressedColor", &Button::_pressedColor)
         .Field("_onClick", &Button::_onClick)
         .Method("Click", &Button::Click);
+    registry.Component<LineRenderer>("LineRenderer")
+        .Field("_positions", &LineRenderer::_positions)
+        .Field("_useWorldSpace", &LineRenderer::_useWorldSpace)
+        .Field("_alignment", &LineRenderer::_alignment)
+        .Field("_startWidth", &LineRenderer::_startWidth)
+        .Field("_endWidth", &LineRenderer::_endWidth)
+        .Field("_startColor", &LineRenderer::_startColor)
+        .Field("_endColor", &LineRenderer::_endColor);
+    // A filter's mesh is made at run time (a baked line); content places the component.
+    registry.Component<MeshFilter>("MeshFilter");
+    registry.Component<MeshRenderer>("MeshRenderer").Field("_material", &MeshRenderer::_material);
     registry.Component<ScreenBackdrop>("ScreenBackdrop");
     registry.Component<Mask>("Mask")
         .Field("_rectangular", &Mask::_rectangular)

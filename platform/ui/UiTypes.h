@@ -8,9 +8,11 @@
 // each with an optional "name" and "size" ([w, h] pixels; emoji default to 128 × 128, shapes and
 // files to 100 × 100). A node's "rect" may hold anchorMin, anchorMax, pivot, anchoredPosition,
 // sizeDelta ([x, y] each), rotation (degrees about z, or [x, y, z]), scale ([x, y] or [x, y, z]) and z.
+// A material is {"color": "#RRGGBB"} (or "#RRGGBBAA").
 #pragma once
 
 #include "platform/content/FieldCodec.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/Sprite.h"
 
 #include <memory>
@@ -24,6 +26,11 @@ void RegisterUiTypes(Registry& registry);
 template <>
 struct FieldCodec<std::shared_ptr<const Sprite>> {
   static void Read(const nlohmann::json& value, std::shared_ptr<const Sprite>& out, ReadContext& context);
+};
+
+template <>
+struct FieldCodec<Material> {
+  static void Read(const nlohmann::json& value, Material& out, ReadContext& context);
 };
 
 }  // namespace Engine

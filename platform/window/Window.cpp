@@ -296,7 +296,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN: {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || _mouseDown) return;
       const Vector2 at{static_cast<float>(event.button.x) * scaleX, static_cast<float>(event.button.y) * scaleY};
-      if (OverlayTouch(at)) return;
+      if (OverlayTouch(at, /*fromScript=*/false)) return;
       _mouseDown = true;
       _mirrored = (SDL_GetModState() & KMOD_CTRL) != 0;
       const Vector2 point = ToInput(at.x, at.y);
@@ -335,7 +335,7 @@ void Window::Handle(const SDL_Event& event) {
       const Vector2 at{event.tfinger.x * static_cast<float>(pixels.x), event.tfinger.y * static_cast<float>(pixels.y)};
       const Vector2 point = ToInput(at.x, at.y);
       if (event.type == SDL_FINGERDOWN) {
-        if (!script && OverlayTouch(at)) return;
+        if (OverlayTouch(at, script)) return;
         // A script's fingers keep their ids; a touch screen's take the lowest free one.
         const int finger = script ? static_cast<int>(event.tfinger.fingerId) : FreeFinger();
         _fingers[key] = finger;
@@ -379,14 +379,28 @@ void Window::HandleKey(const SDL_Event& event) {
   if (key != KeyCode::None && _input != nullptr) _input->SetKey(key, down);
 }
 
-bool Window::OverlayTouch(Vector2 topLeftPixels) {
+bool Window::OverlayTouch(Vector2 topLeftPixels, bool fromScript) {
   auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
-  const auto advert = ads != nullptr ? ads->CurrentAdvert() : std::nullopt;
+  if (ads == nullptr) return false;
+  // Adverts that close by themselves cover the game for a moment only; a script then plays as it
+  // does headless, where nothing takes its touches.
+  if (fromScript && ads->GetPresentation() == AdMediationService::Presentation::Automatic) return false;
+  const auto advert = ads->CurrentAdvert();
   if (!advert) return false;
   const PixelRect close = AdvertCard::LayOut(DrawableSize()).Close;
   if (advert->CanClose && close.Contains(static_cast<int>(topLeftPixels.x), static_cast<int>(topLeftPixels.y)))
     ads->CloseAdvert();
   return true;  // the advert covers the game: nothing below it is touched
+}
+
+std::optional<Window::AdvertClose> Window::AdvertCloseButton() const {
+  const auto* ads = _world != nullptr ? _world->GetSystem<AdMediationService>() : nullptr;
+  const auto advert = ads != nullptr ? ads->CurrentAdvert() : std::nullopt;
+  if (!advert) return std::nullopt;
+  const PixelRect close = AdvertCard::LayOut(DrawableSize()).Close;
+  const Vector2 centre = ToInput(static_cast<float>(close.X) + static_cast<float>(close.Width) / 2.0f,
+                                 static_cast<float>(close.Y) + static_cast<float>(close.Height) / 2.0f);
+  return AdvertClose{centre, advert->CanClose};
 }
 
 void Window::DrawOverlay() {

@@ -11,7 +11,9 @@
 //   LandscapeLeft, PortraitUpsideDown, LandscapeRight), Escape closes the window;
 // - closing the window ends the loop (PumpEvents returns false);
 // - while an advert is on screen, touches go to the overlay only: its close button ends the advert
-//   (AdMediationService::CloseAdvert) once it may be closed.
+//   (AdMediationService::CloseAdvert) once it may be closed. A script's touches reach the card only
+//   when the service presents adverts interactively; with adverts that close by themselves a
+//   script's touches go to the game, as they do headless.
 // SDL counts pixels from the top-left, y down; Input from the bottom-left, y up: the pump converts.
 // The world's Screen size follows the window's drawable size.
 //
@@ -36,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -76,6 +79,14 @@ class Window {
   /// picture is not changed until the next frame is presented).
   bool Screenshot(const std::filesystem::path& file, std::string* error = nullptr);
 
+  /// The centre of the advert card's close button in Input's points (bottom-left, y up) while a card
+  /// is on screen, and whether it may be closed now; nothing when no advert is on screen.
+  struct AdvertClose {
+    Vector2 Centre;
+    bool CanClose = false;
+  };
+  std::optional<AdvertClose> AdvertCloseButton() const;
+
   /// The feed that turns script input into SDL events (see the top of this file).
   InputFeed& EventFeed();
   Renderer& GetRenderer() { return *_renderer; }
@@ -89,7 +100,7 @@ class Window {
 
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
-  bool OverlayTouch(Vector2 topLeftPixels);
+  bool OverlayTouch(Vector2 topLeftPixels, bool fromScript);
   void DrawOverlay();
   void UpdateScreenSize();
   int FreeFinger() const;

@@ -39,7 +39,7 @@ TEST(CommandLine, DefaultsWithNoArguments) {
   EXPECT_FALSE(o.Headless);
   EXPECT_FALSE(o.CheckContent.has_value());
   EXPECT_DOUBLE_EQ(o.FrameTime, 1.0 / 60.0);
-  EXPECT_EQ(o.Ads, AdPolicy::Reward);
+  EXPECT_FALSE(o.Ads.has_value());  // headless: reward; in the window: the card, as in play
 }
 
 TEST(CommandLine, BadValuesGiveOneLineNamingTheOptionAndExitCode2) {

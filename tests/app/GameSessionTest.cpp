@@ -309,6 +309,82 @@ TEST_F(HeadlessGame, ScreenshotWritesAPngIntoTheScreenshotFolderOrFailsTheRun) {
   EXPECT_THAT(result.Message, ::testing::HasSubstr("cannot be made"));
 }
 
+namespace {
+
+// A host standing in for the window's: it shows the advert card it is given and records the touches
+// the script makes, each with the frame it ends on.
+class CardHost final : public ScriptHost {
+ public:
+  struct Touch {
+    char What;  // 'p'ress, 'm'ove, 'r'elease
+    Engine::Vector2 At;
+    int Frame;
+  };
+  std::optional<Engine::Window::AdvertClose> Card;
+  std::vector<Touch> Touches;
+  int Frames = 0;
+
+  Engine::InputFeed& Feed() override { return _feed; }
+  bool Frame() override {
+    ++Frames;
+    return true;
+  }
+  std::filesystem::path Screenshot(const std::string&) override { throw std::runtime_error("no drawing"); }
+  std::optional<Engine::Window::AdvertClose> AdvertCloseButton() const override { return Card; }
+
+ private:
+  class Recorder final : public Engine::InputFeed {
+   public:
+    explicit Recorder(CardHost& host) : _host(host) {}
+    void PressTouch(int, Engine::Vector2 at) override { _host.Touches.push_back({'p', at, _host.Frames}); }
+    void MoveTouch(int, Engine::Vector2 at) override { _host.Touches.push_back({'m', at, _host.Frames}); }
+    void ReleaseTouch(int) override { _host.Touches.push_back({'r', {}, _host.Frames}); }
+    void SetKey(Engine::KeyCode, bool) override {}
+    void SetAcceleration(Engine::Vector3) override {}
+    void SetDeviceOrientation(Engine::DeviceOrientation) override {}
+
+   private:
+    CardHost& _host;
+  };
+  Recorder _feed{*this};
+};
+
+}  // namespace
+
+TEST_F(HeadlessGame, CloseAdvertTapsTheCardsCloseButtonOnlyWhenItMayBeClosed) {
+  Start();
+  struct Case {
+    std::optional<Engine::Window::AdvertClose> Card;
+    int ExitCode;
+    std::string Message;  // a part of the failure's message
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, 1, "play.script:1: close-advert: expected an advert card on screen, found none"},
+      {Engine::Window::AdvertClose{{270, 300}, false}, 1, "expected an advert that may be closed"},
+      {Engine::Window::AdvertClose{{270, 300}, true}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    CardHost host;
+    host.Card = c.Card;
+    auto parsed = ParseScript("close-advert", "play.script", _panels);
+    ASSERT_TRUE(parsed.Errors.empty());
+    const RunResult result = ScriptRunner(Session(), host, _log, _panels).Run(parsed.Value);
+    EXPECT_EQ(result.ExitCode, c.ExitCode);
+    EXPECT_THAT(result.Message, ::testing::HasSubstr(c.Message));
+    if (c.ExitCode != 0) {
+      EXPECT_TRUE(host.Touches.empty()) << "nothing is touched when there is nothing to close";
+      continue;
+    }
+    // One finger on the button's centre for a frame, released in the next.
+    ASSERT_EQ(host.Touches.size(), 2u);
+    EXPECT_EQ(host.Touches[0].What, 'p');
+    EXPECT_EQ(host.Touches[0].At, (Engine::Vector2{270, 300}));
+    EXPECT_EQ(host.Touches[1].What, 'r');
+    EXPECT_EQ(host.Touches[1].Frame, 1);
+    EXPECT_EQ(host.Frames, 2);
+  }
+}
+
 TEST_F(HeadlessGame, TheFrameLimitStopsAnUnfinishedScriptWithExitCode1) {
   Start();
   const auto result = Play("frames 3\nwait 1\nexpect-level 0", _startFrames + 10);

@@ -45,6 +45,7 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(Only<C::Key>(Parse("key 7")).Code, Engine::KeyCode::Alpha7);
   EXPECT_EQ(Only<C::Key>(Parse("key F12")).Code, Engine::KeyCode::F12);
   Only<C::Shake>(Parse("shake"));
+  Only<C::CloseAdvert>(Parse("close-advert"));
   EXPECT_EQ(Only<C::Orientation>(Parse("orientation LandscapeLeft")).Value, Engine::DeviceOrientation::LandscapeLeft);
   EXPECT_EQ(Only<C::Screenshot>(Parse("screenshot level-1_win.png")).Name, "level-1_win.png");
   EXPECT_EQ(Only<C::ExpectPanel>(Parse("expect-panel LevelWin")).Id, 2);
@@ -111,6 +112,7 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"touch 0 down 1", "touch: expected: touch ID down|move|up X Y"},
       {"key Hyper", "\"Hyper\" is not a key name"},
       {"shake hard", "shake: expected: shake"},
+      {"close-advert now", "close-advert: expected: close-advert"},
       {"orientation Sideways", "\"Sideways\" is not an orientation"},
       {"screenshot ../escape", "\"../escape\" is not a plain file name"},
       {"screenshot .hidden", "\".hidden\" is not a plain file name"},

@@ -1,6 +1,8 @@
 # Plays one end-to-end script headless on a fresh data folder and checks how the run ends.
 #   cmake -DVEXALO=<program> -DSCRIPT=<file.script> -DWORK=<scratch folder> -P RunScript.cmake
-# With -DWINDOW=<xvfb-run>, every run plays in the window instead, on a virtual X display.
+# With -DWINDOW=<xvfb-run>, every run plays in the window instead, on a virtual X display, with
+# --ads reward so that adverts answer as they do headless; with -DADVERT_CARDS=ON as well, without
+# --ads, so that adverts show their card as in play (a script closes it with close-advert).
 # Comment lines of the script starting with "# e2e:" say what to expect (default: exit code 0):
 #   # e2e: exit N            the exit code
 #   # e2e: output TEXT       the program's output (standard output and error) contains TEXT
@@ -48,6 +50,9 @@ endforeach()
 if(WINDOW)
   # A screen larger than the window and in true colour (xvfb's default is 640 x 480 at 8 bits).
   set(launch "${WINDOW}" -a -s "-screen 0 1280x1024x24" "${VEXALO}")
+  if(NOT ADVERT_CARDS)
+    list(APPEND launch --ads reward)
+  endif()
 else()
   set(launch "${VEXALO}" --headless)
 endif()

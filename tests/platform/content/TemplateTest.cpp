@@ -59,6 +59,44 @@ TEST_F(ContentTemplates, TwoInstancesAreIndependentAndReferToThemselves) {
   EXPECT_TRUE(b._target);
 }
 
+// References into a long list of siblings are looked up by name; they must find what the node's own
+// path lookup finds: the first child of each name at every step, empty steps skipped.
+TEST_F(ContentTemplates, ReferencesIntoManySiblingsFindWhatAPathFinds) {
+  // 40 cells; a second "Cell5" holds "Inner", the first does not; "Cell9" holds "Knob".
+  std::string children;
+  for (int i = 0; i < 40; ++i) {
+    if (i > 0) children += ",";
+    children += "{\"name\": \"Cell" + std::to_string(i) + "\"";
+    if (i == 9) children += R"(, "children": [{"name": "Knob"}])";
+    children += "}";
+  }
+  children += R"(, {"name": "Cell5", "children": [{"name": "Inner"}]})";
+  const struct {
+    std::string Path;
+    bool Found;
+  } cases[] = {{"Cell0", true},        {"Cell39", true},     {"/Cell20", true},
+               {"Cell5", true},        {"Cell9/Knob", true}, {"Cell9//Knob", true},
+               {"Cell5/Inner", false}, {"Cell40", false},    {"Cell9/Knob/Nothing", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    library.SetFileText("row.json", R"({"root": {"name": "Row", "components": [{"type": "Probe", "_target": ")" +
+                                        c.Path + R"("}], "children": [)" + children + "]}}");
+    auto built = library.GetTemplate("row.json");
+    ASSERT_TRUE(built.Ok());
+    auto row = built.Value->TryBuild(world);
+    if (!c.Found) {
+      EXPECT_FALSE(row.Ok());
+      ASSERT_EQ(row.Errors.size(), 1u);
+      EXPECT_THAT(row.Errors[0].ToString(), ::testing::HasSubstr("no node \"" + c.Path + "\""));
+      continue;
+    }
+    ASSERT_TRUE(row.Ok());
+    SceneNode* expected = row.Value->Find(c.Path);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(row.Value->GetComponent<Probe>()->_target.Get(), expected);
+  }
+}
+
 TEST_F(ContentTemplates, NestedInstancesResolveWithinTheirOwnInstance) {
   auto pair = library.LoadScene("pieces.json", world);
   EXPECT_FALSE(pair.Ok()) << "the file has no root";

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,116 @@ TEST_F(EventSystemTest, RaycastUsesTheCanvasCamera) {
   ASSERT_TRUE(hit.IsValid());
   EXPECT_EQ(hit.EventCamera.Get(), &camera);
   EXPECT_FLOAT_EQ(hit.WorldPosition.x, 200.0f);
+}
+
+// The event system keeps the graphics that can be hit between raycasts; every change that decides
+// whether or in what order a graphic can be hit must show in the very next raycast.
+struct RaycastScene {
+  // Canvas{group} holds Back, then Window (an empty node with a disabled mask away from the probed
+  // point) holding Front{group}; a second canvas Other (sorting order -1) holds Under. Front is hit.
+  RaycastScene() : driver(world) {
+    canvasNode = &world.CreateNode("Canvas");
+    canvas = &canvasNode->AddComponent<Canvas>();
+    canvasGroup = &canvasNode->AddComponent<CanvasGroup>();
+    back = &Box("Back", 0, 0, {400, 400}, *canvasNode);
+    window = &world.CreateNode("Window", canvasNode);
+    UiRect::Of(*window).SetSizeDelta({100, 100});
+    UiRect::Of(*window).SetWorldPosition({-150, 0, 0});
+    window->AddComponent<Mask>().SetEnabled(false);
+    front = &Box("Front", 0, 0, {200, 200}, *window);
+    frontGroup = &front->AddComponent<CanvasGroup>();
+    other = &world.CreateNode("Other");
+    other->AddComponent<Canvas>().SetSortingOrder(-1);
+    Box("Under", 0, 0, {400, 400}, *other);
+  }
+  SceneNode& Box(const std::string& name, float x, float y, Vector2 size, SceneNode& parent) {
+    SceneNode& node = world.CreateNode(name, &parent);
+    UiRect& rect = UiRect::Of(node);
+    rect.SetSizeDelta(size);
+    rect.SetWorldPosition({x, y, 0});
+    node.AddComponent<Graphic>();
+    return node;
+  }
+  std::string Hit() const {
+    const RaycastResult hit = EventSystem::Current(world)->Raycast(Px(0, 0));
+    return hit.IsValid() ? hit.Node->Name() : "";
+  }
+
+  TestWorld world;
+  InputDriver driver;
+  SceneNode *canvasNode, *back, *window, *front, *other;
+  Canvas* canvas;
+  CanvasGroup *canvasGroup, *frontGroup;
+  std::unique_ptr<SceneNode> kept;
+};
+
+TEST(EventSystemRaycastTargets, FollowEveryChangeOfTheTreeAndTheFlags) {
+  struct Case {
+    const char* What;
+    std::function<void(RaycastScene&)> Prepare;  // before the first raycast
+    std::string Before;
+    std::function<void(RaycastScene&)> Change;
+    std::string After;
+  };
+  const auto none = [](RaycastScene&) {};
+  const std::vector<Case> cases = {
+      {"nothing", none, "Front", none, "Front"},
+      {"raycast target off", none, "Front",
+       [](RaycastScene& s) { s.front->GetComponent<Graphic>()->SetRaycastTarget(false); }, "Back"},
+      {"raycast target on again", [](RaycastScene& s) { s.front->GetComponent<Graphic>()->SetRaycastTarget(false); },
+       "Back", [](RaycastScene& s) { s.front->GetComponent<Graphic>()->SetRaycastTarget(true); }, "Front"},
+      {"node deactivated", none, "Front", [](RaycastScene& s) { s.front->SetActive(false); }, "Back"},
+      {"ancestor deactivated", none, "Front", [](RaycastScene& s) { s.window->SetActive(false); }, "Back"},
+      {"node activated", [](RaycastScene& s) { s.front->SetActive(false); }, "Back",
+       [](RaycastScene& s) { s.front->SetActive(true); }, "Front"},
+      {"graphic disabled", none, "Front", [](RaycastScene& s) { s.front->GetComponent<Graphic>()->SetEnabled(false); },
+       "Back"},
+      {"group stops raycasts", none, "Front", [](RaycastScene& s) { s.frontGroup->SetBlocksRaycasts(false); }, "Back"},
+      {"group above stops raycasts", none, "Front", [](RaycastScene& s) { s.canvasGroup->SetBlocksRaycasts(false); },
+       "Under"},
+      {"group stops ignoring the groups above",
+       [](RaycastScene& s) {
+         s.canvasGroup->SetBlocksRaycasts(false);
+         s.frontGroup->SetIgnoreParentGroups(true);
+       },
+       "Front", [](RaycastScene& s) { s.frontGroup->SetIgnoreParentGroups(false); }, "Under"},
+      {"stopping group disabled", [](RaycastScene& s) { s.frontGroup->SetBlocksRaycasts(false); }, "Back",
+       [](RaycastScene& s) { s.frontGroup->SetEnabled(false); }, "Front"},
+      {"stopping group destroyed", [](RaycastScene& s) { s.frontGroup->SetBlocksRaycasts(false); }, "Back",
+       [](RaycastScene& s) { s.world.DestroyImmediate(*s.frontGroup); }, "Front"},
+      {"sibling order", none, "Front", [](RaycastScene& s) { s.back->SetAsLastSibling(); }, "Back"},
+      {"moved to a lower canvas", none, "Front", [](RaycastScene& s) { s.window->SetParent(s.other); }, "Back"},
+      {"node destroyed", none, "Front", [](RaycastScene& s) { s.world.DestroyImmediate(*s.front); }, "Back"},
+      {"graphic destroyed", none, "Front",
+       [](RaycastScene& s) { s.world.DestroyImmediate(*s.front->GetComponent<Graphic>()); }, "Back"},
+      {"node detached", none, "Front", [](RaycastScene& s) { s.kept = s.front->Detach(); }, "Back"},
+      {"graphic added on top", none, "Front",
+       [](RaycastScene& s) {
+         s.Box("Top", 0, 0, {50, 50}, *s.canvasNode);
+       },
+       "Top"},
+      {"canvas disabled", none, "Front", [](RaycastScene& s) { s.canvas->SetEnabled(false); }, "Under"},
+      {"canvas destroyed", none, "Front", [](RaycastScene& s) { s.world.DestroyImmediate(*s.canvas); }, "Under"},
+      {"mask enabled", none, "Front", [](RaycastScene& s) { s.window->GetComponent<Mask>()->SetEnabled(true); },
+       "Back"},
+      {"mask destroyed", [](RaycastScene& s) { s.window->GetComponent<Mask>()->SetEnabled(true); }, "Back",
+       [](RaycastScene& s) { s.world.DestroyImmediate(*s.window->GetComponent<Mask>()); }, "Front"},
+      {"rectangle moved away", none, "Front",
+       [](RaycastScene& s) {
+         UiRect::Of(*s.front).SetWorldPosition({-300, 0, 0});
+       },
+       "Back"},
+      {"other canvas sorted above", none, "Front",
+       [](RaycastScene& s) { s.other->GetComponent<Canvas>()->SetSortingOrder(1); }, "Under"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    RaycastScene scene;
+    c.Prepare(scene);
+    EXPECT_EQ(scene.Hit(), c.Before);
+    c.Change(scene);
+    EXPECT_EQ(scene.Hit(), c.After);
+  }
 }
 
 // A landscape window keeps a portrait play area in its middle: touches there land on the canvas

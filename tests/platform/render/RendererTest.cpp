@@ -2,12 +2,16 @@
 #include "platform/render/Offscreen.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapeRaster.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LineRenderer.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MeshFilter.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScreenBackdrop.h"
@@ -401,6 +405,73 @@ TEST_F(RenderFixture, ScreenshotRoundTripsThroughPng) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(loaded);
   std::filesystem::remove(file);
+}
+
+// A line from (-30, 0) to (30, 0), 10 units wide, in world space at the depth strokes are drawn at.
+LineRenderer& Stroke(SceneNode& node, Color start, Color end) {
+  LineRenderer& line = node.AddComponent<LineRenderer>();
+  line.SetPositions(std::vector<Vector3>{{-30, 0, -10}, {0, 0, -10}, {30, 0, -10}});
+  line.SetStartWidth(10);
+  line.SetEndWidth(10);
+  line.SetStartColor(start);
+  line.SetEndColor(end);
+  return line;
+}
+
+TEST_F(RenderFixture, DrawnLineCoversItsStripInItsColoursAndInHierarchyOrder) {
+  Picture({0, 0}, {100, 100}, Color{0, 1, 0, 1});  // under the line
+  SceneNode& node = Node({0, 0}, {10, 10});
+  Stroke(node, Red, Color{0, 0, 1, 1});
+  const Color32 Green{0, 255, 0, 255};
+  Redraw();
+  EXPECT_TRUE(Near(offscreen.ReadPixel(50, 50), {128, 0, 127, 255}, 6)) << "halfway: half of each colour";
+  EXPECT_TRUE(Near(offscreen.ReadPixel(22, 52), {244, 0, 11, 255}, 6)) << "near the start: red";
+  EXPECT_TRUE(Near(offscreen.ReadPixel(78, 47), {6, 0, 249, 255}, 6)) << "near the end: blue";
+  for (const auto& [x, y] : {std::pair{50, 43}, {50, 57}, {17, 50}, {83, 50}})
+    EXPECT_TRUE(Near(offscreen.ReadPixel(x, y), Green)) << "outside the strip at " << x << ", " << y;
+  // A picture after the line in hierarchy order covers it, though pictures take another way onto the
+  // target.
+  Picture({0, 0}, {20, 20}, Color::White());
+  EXPECT_TRUE(Near(Draw(50, 50), {255, 255, 255, 255}));
+  EXPECT_TRUE(Near(Draw(30, 50), {209, 0, 46, 255}, 6)) << "the line beside the later picture";
+  // Points in the node's space move with the node; an inactive node draws no line.
+  LineRenderer& line = *node.GetComponent<LineRenderer>();
+  line.SetUseWorldSpace(false);
+  UiRect::Of(node).SetAnchoredPosition({0, 30});
+  EXPECT_TRUE(Near(Draw(30, 20), {209, 0, 46, 255}, 6));
+  EXPECT_TRUE(Near(Draw(30, 50), Green));
+  node.SetActive(false);
+  EXPECT_TRUE(Near(Draw(30, 20), Green));
+}
+
+TEST_F(RenderFixture, BakedMeshDrawsWhereTheLineWasInTheMaterialsColour) {
+  SceneNode& drawer = Node({10, 10}, {10, 10});
+  LineRenderer& line = Stroke(drawer, Color::White(), Color::White());
+  auto mesh = std::make_shared<Mesh>();
+  line.BakeMesh(*mesh, nullptr, true);
+  line.SetPositionCount(0);
+  EXPECT_TRUE(Near(Draw(50, 50), BlackPixel)) << "the emptied line draws nothing";
+
+  SceneNode& child = Node({10, 10}, {10, 10});
+  child.SetLayer(Layers::NameToLayer("UI"));
+  child.AddComponent<MeshFilter>().SetMesh(mesh);
+  child.AddComponent<MeshRenderer>().SetMaterial(Material{Color{1, 1, 0, 1}});
+  const Color32 Yellow{255, 255, 0, 255};
+  EXPECT_TRUE(Near(Draw(50, 50), Yellow));
+  EXPECT_TRUE(Near(Draw(22, 48), Yellow));
+  EXPECT_TRUE(Near(Draw(50, 43), BlackPixel));
+  // The mesh moves with its node and fades with its group.
+  UiRect::Of(child).SetAnchoredPosition({10, -10});
+  EXPECT_TRUE(Near(Draw(50, 50), BlackPixel));
+  EXPECT_TRUE(Near(Draw(50, 70), Yellow));
+  child.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  EXPECT_TRUE(Near(Draw(50, 70), {128, 128, 0, 255}));
+  // A mesh whose indices run past its vertices is not drawn.
+  auto broken = std::make_shared<Mesh>(*mesh);
+  broken->Triangles.push_back(static_cast<std::int32_t>(broken->Vertices.size()));
+  broken->Triangles.insert(broken->Triangles.end(), {0, 1});
+  child.GetComponent<MeshFilter>()->SetMesh(broken);
+  EXPECT_TRUE(Near(Draw(50, 70), BlackPixel));
 }
 
 // The fan the renderer draws holds the points Image::IsFilledAt accepts and no others (away from its

@@ -1,13 +1,19 @@
 // The desktop window's input mapping, on SDL's dummy video driver (no display needed): the
 // mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
 // Escape keys, other keys passed on, closing the window, and an advert on screen taking the touches
-// until its close button is pressed (drawn as an opaque card), minimising and restoring reaching the
+// until its close button is pressed (drawn as an opaque card), lines and baked meshes drawn in the
+// window as in the offscreen renderer, minimising and restoring reaching the
 // game's components, and a display that does not answer refused rather than drawn off-screen.
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LineRenderer.h"
+#include "platform/ui/MeshFilter.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 #include "platform/window/AdvertCard.h"
 #include "platform/window/Window.h"
 #include "tests/support/TestWorld.h"
@@ -201,6 +207,46 @@ TEST_F(WindowInput, AnAdvertOnScreenTakesTheTouchesAndItsCloseButtonInTheTopRigh
   ads.Drain();
   EXPECT_FALSE(ads.CurrentAdvert().has_value());
   EXPECT_EQ(input->TouchCount(), 0);
+}
+
+TEST_F(WindowInput, ALineAndItsBakedMeshDrawInTheWindow) {
+  SceneNode& canvasNode = world.CreateNode("Canvas");
+  const Canvas& canvas = canvasNode.AddComponent<Canvas>();
+  world.Frames(1);
+  const CameraView view = canvas.View();
+  const Vector2Int size = window->DrawableSize();
+  const float cx = static_cast<float>(size.x) * 0.5f, cy = static_cast<float>(size.y) * 0.5f;
+  // A white line 20 pixels wide across the middle, 200 pixels long, at the depth strokes are drawn at.
+  const auto at = [&](float x, float y) {
+    Vector3 p = view.ScreenToWorldPoint({x, y, 0});
+    p.z = -10;
+    return p;
+  };
+  SceneNode& drawer = world.CreateNode("Drawer", &canvasNode);
+  LineRenderer& line = drawer.AddComponent<LineRenderer>();
+  line.SetPositions(std::vector<Vector3>{at(cx - 100, cy), at(cx + 100, cy)});
+  line.SetStartWidth(20 / view.PixelsPerUnit);
+  line.SetEndWidth(20 / view.PixelsPerUnit);
+  // Its mesh, on a node 60 pixels above the line, in a yellow material (times the white vertices).
+  auto mesh = std::make_shared<Mesh>();
+  line.BakeMesh(*mesh, nullptr, true);
+  SceneNode& child = world.CreateNode("Child", &canvasNode);
+  UiRect::Of(child).SetLocalPosition(UiRect::Of(drawer).LocalPosition() + Vector3{0, 60 / view.PixelsPerUnit, 0});
+  child.AddComponent<MeshFilter>().SetMesh(mesh);
+  child.AddComponent<MeshRenderer>().SetMaterial(Material{Color{1, 1, 0, 1}});
+
+  window->GetRenderer().SetClearColor(Color::Black());
+  const auto shot = std::filesystem::temp_directory_path() / ("vexalo-line-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(window->Screenshot(shot));
+  std::filesystem::remove(shot);
+  const auto pixel = [&](float x, float y) {  // screen pixels from the bottom-left
+    return window->GetRenderer().ReadPixel(static_cast<int>(x), size.y - 1 - static_cast<int>(y));
+  };
+  EXPECT_EQ(pixel(cx, cy), (Color32{255, 255, 255, 255})) << "the line";
+  EXPECT_EQ(pixel(cx - 90, cy + 5), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(pixel(cx, cy + 60), (Color32{255, 255, 0, 255})) << "the mesh";
+  for (const auto& [x, y] : {std::pair{cx, cy + 30}, std::pair{cx - 120, cy}, std::pair{cx, cy - 30}})
+    EXPECT_EQ(pixel(x, y).g, 0) << "nothing at " << x << ", " << y;
 }
 
 TEST_F(WindowInput, MinimisingAndRestoringReachTheActiveComponentsInOrder) {
