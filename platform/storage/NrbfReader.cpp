@@ -207,15 +207,19 @@ class Reader {
     return static_cast<PrimitiveType>(code);
   }
 
-  Value Primitive(PrimitiveType type) {
+  /// Int32, the common case, is read in place; the others by a call.
+  [[gnu::always_inline]] Value Primitive(PrimitiveType type) {
+    if (type == PrimitiveType::Int32) return Value::Int32(Int32("a primitive value"));
+    return OtherPrimitive(type);
+  }
+
+  Value OtherPrimitive(PrimitiveType type) {
     switch (type) {
       case PrimitiveType::Char:
         return Value::Of(type, Char());
       case PrimitiveType::Decimal:
         _document.Decimals.push_back(String("a Decimal"));
         return Value::Of(type, _document.Decimals.size() - 1);
-      case PrimitiveType::Int32:
-        return Value::Int32(Int32("a primitive value"));
       default:
         return Value::Of(type, LittleEndian(Records::FixedSize(type), "a primitive value"));
     }
@@ -525,10 +529,16 @@ class Reader {
   void Register(std::int32_t id, T&& object) {
     const auto index = static_cast<ObjectIndex>(_document.Objects.size());
     if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
+    if (MayRefer(object)) _referring.push_back(index);
     _document.Add(std::forward<T>(object));
   }
 
-  /// Turns the stream ids that references hold into object indices.
+  static bool MayRefer(const StringObject&) { return false; }
+  static bool MayRefer(const ClassObject&) { return true; }  // classes of primitives alone are not registered
+  static bool MayRefer(const ArrayObject& array) { return array.Element.Kind != BinaryType::Primitive; }
+
+  /// Turns the stream ids that references hold into object indices, in the objects that can hold
+  /// references.
   void ResolveReferences() {
     const auto resolve = [this](Value& value) {
       if (value.Kind != ValueKind::Object) return;
@@ -538,7 +548,8 @@ class Reader {
         throw Fault{NoOffset, fmt::format("a member refers to object {}, which the stream does not hold", id)};
       value.Bits = *found;
     };
-    for (Object& object : _document.Objects) {
+    for (const ObjectIndex index : _referring) {
+      Object& object = _document.Objects[index];
       if (auto* instance = std::get_if<ClassObject>(&object))
         for (Member& member : instance->Members) resolve(member.Content);
       else if (auto* array = std::get_if<ArrayObject>(&object))
@@ -558,6 +569,9 @@ class Reader {
   std::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
   // Keyed by the id of the object that carried them.
   std::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
+  // The objects that can hold references: class objects with a member that is not a primitive,
+  // arrays whose elements are not primitives.
+  std::pmr::vector<ObjectIndex> _referring{&_scratch};
   const ClassMetadata* _lastClass = nullptr;  // the elements of _classes stay put
   std::int32_t _lastClassId = 0;
   std::size_t _values = 0;
