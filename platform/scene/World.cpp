@@ -187,9 +187,10 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
   }
   _inPass = true;
   _freedDuringPass.clear();
-  // The components live wherever they were allocated; fetching a few places ahead keeps a large
-  // scene's pass from waiting on memory at every component (the cost per component stays flat).
-  constexpr std::size_t FetchAhead = 16;
+  // The components live wherever they were allocated; fetching ahead keeps a large scene's pass from
+  // waiting on memory at every component (the cost per component stays flat). A light hook takes a
+  // few nanoseconds and a miss to memory about a hundred, so the fetch runs a few dozen places ahead.
+  constexpr std::size_t FetchAhead = 64;
   const std::vector<Component*>& list = *components;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i + FetchAhead < list.size()) {
