@@ -1,5 +1,6 @@
 #include "input/InputTypes.h"
 
+#include "input/DirtImageDrawer.h"
 #include "input/DisableMultiTouch.h"
 #include "input/DragAndPointerEvents.h"
 #include "input/DragDropCircleTarget.h"
@@ -26,6 +27,7 @@
 #include "input/RubArea.h"
 #include "input/ShakeDetection.h"
 #include "input/TargetHighlight.h"
+#include "input/TargetSearchPoint.h"
 #include "input/VerticalSwipeObject.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/content/Registry.h"
@@ -164,6 +166,15 @@ void RegisterInputTypes(Engine::Registry& registry) {
       .Field("_accelerometerUpdateInterval", &::ShakeDetection::_accelerometerUpdateInterval)
       .Field("_lowPassKernelWidthInSeconds", &::ShakeDetection::_lowPassKernelWidthInSeconds)
       .Field("_shakeDetectionThreshold", &::ShakeDetection::_shakeDetectionThreshold);
+
+  // Scratch-off picture and the spot hidden under it. The drawer takes touches passed on by an
+  // EventSystemsImageExpanderProvider too.
+  registry.Component<ImageDrawer::DirtImageDrawer>("DirtImageDrawer")
+      .Field("_radius", &ImageDrawer::DirtImageDrawer::_radius)
+      .Implements<IEventSystemsImageExpanderConsumer>("IEventSystemsImageExpanderConsumer");
+  registry.Component<ImageDrawer::TargetSearchPoint>("TargetSearchPoint")
+      .Field("_dirtImageDrawer", &ImageDrawer::TargetSearchPoint::_dirtImageDrawer)
+      .Field("_targetDistance", &ImageDrawer::TargetSearchPoint::_targetDistance);
 }
 
 Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view name) {
@@ -194,6 +205,10 @@ Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view n
   }
   if (auto* c = dynamic_cast<::PersistentSwipe*>(&component)) {
     if (name == "OnRelease") return &c->OnRelease;
+    return nullptr;
+  }
+  if (auto* c = dynamic_cast<ImageDrawer::TargetSearchPoint*>(&component)) {
+    if (name == "OnFound") return &c->OnFound;
     return nullptr;
   }
   return nullptr;

@@ -1,28 +1,16 @@
-// The game screen: the coin rules, the buttons and coin counter, and the controller that sells tips,
-// skips and restarts.
-#include "core/BackButton.h"
-#include "core/Coins.h"
-#include "core/CoinsButton.h"
-#include "core/CoinsCounter.h"
-#include "core/GameEvents.h"
-#include "core/GameScreenBackButton.h"
 #include "core/GameScreenComponent.h"
+
+#include "core/Coins.h"
+#include "core/GameEvents.h"
 #include "core/GameSystem.h"
-#include "core/RestartLevelButton.h"
-#include "core/SkipLevelButton.h"
-#include "core/TipButton.h"
 #include "persistence/Saves.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 #include "platform/services/Localization.h"
-#include "platform/ui/Button.h"
 #include "ui/DataProvider.h"
 #include "ui/UI.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,107 +29,6 @@ const GameSettings* Settings() {
 }
 
 }  // namespace
-
-// ---- Coins -------------------------------------------------------------------------------------------
-
-namespace Coins {
-
-std::int32_t Balance() { return Saves::SoftCurrency().Value(); }
-
-bool CanAfford(std::int32_t cost) { return Balance() >= std::max<std::int32_t>(cost, 0); }
-
-bool TrySpend(std::int32_t cost) {
-  if (!CanAfford(cost)) return false;
-  if (cost > 0) Saves::SoftCurrency().SetValue(Balance() - cost);
-  return true;
-}
-
-void Grant(std::int32_t amount) {
-  if (amount <= 0) return;
-  const std::int64_t total = std::int64_t{Balance()} + amount;
-  Saves::SoftCurrency().SetValue(
-      static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
-}
-
-bool TrySkipLevel(const LevelInfoPtr& info, std::int32_t cost) {
-  if (!info) return false;
-  const auto batch = Saves::Batch();
-  if (!TrySpend(cost)) return false;
-  info->SkipLevel = true;
-  RaiseOnHub(&GameEvents::OnSkipLevel, info);
-  RaiseOnHub(&GameEvents::OnLevelWin);
-  return true;
-}
-
-}  // namespace Coins
-
-// ---- Buttons and the counter ---------------------------------------------------------------------------
-
-void CostButton::OnEnable() {
-  Subscribe(Saves::SoftCurrency().OnChanged, &CostButton::BalanceChanged);
-  RefreshPrice();
-}
-
-void CostButton::RefreshPrice() {
-  const GameSettings* settings = GameSystem::Instance().GameSettings();
-  if (settings == nullptr) return;
-  const std::int32_t cost = Cost(*settings);
-  if (_text)
-    _text->SetText(
-        cost <= 0 ? Engine::LocalizedText::TextOr(GetWorld().GetSystem<Engine::Localization>(), FreeKey, FreeText())
-                  : std::to_string(cost));
-  if (_coin) _coin->SetActive(cost > 0);
-  BalanceChanged(Coins::Balance());
-}
-
-// The balance is stored before its change is raised, so the coin rules read it as it now is.
-void CostButton::BalanceChanged(std::int32_t) {
-  const GameSettings* settings = GameSystem::Instance().GameSettings();
-  if (settings == nullptr) return;
-  if (auto* button = GetComponent<Engine::Button>()) button->SetDimmed(!Coins::CanAfford(Cost(*settings)));
-}
-
-void TipButton::OnClick() { RaiseOnHub(&GameEvents::OnTipButton); }
-void SkipLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnSkipLevelButton); }
-void RestartLevelButton::OnClick() { RaiseOnHub(&GameEvents::OnRestartLevelButton); }
-void GameScreenBackButton::OnClick() { RaiseOnHub(&GameEvents::OnMainMenu); }
-void CoinsButton::OnClick() { RaiseOnHub(&GameEvents::OnNeedMoreCoins); }
-
-void BackButton::OnClick() {
-  if (UI* ui = UI::Instance()) ui->Back();
-}
-
-void CoinsCounter::OnEnable() {
-  auto& balance = Saves::SoftCurrency();
-  _from = _target = balance.Value();
-  Show(_target);
-  Subscribe(balance.OnChanged, &CoinsCounter::CountTo);
-}
-
-void CoinsCounter::CountTo(std::int32_t balance) {
-  _from = _shown;
-  _target = balance;
-  _elapsed = 0.0f;
-  if (_countDuration <= 0.0f) Show(_target);
-}
-
-void CoinsCounter::Update() {
-  if (!Counting()) return;
-  _elapsed += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
-  if (_elapsed >= _countDuration) {
-    Show(_target);
-    return;
-  }
-  const double t = _elapsed / _countDuration;
-  Show(static_cast<std::int32_t>(std::lround(_from + (static_cast<double>(_target) - _from) * t)));
-}
-
-void CoinsCounter::Show(std::int32_t value) {
-  _shown = value;
-  if (_text) _text->SetText(std::to_string(value));
-}
-
-// ---- The game screen -----------------------------------------------------------------------------------
 
 void GameScreenComponent::Start() {
   GameEvents* hub = GameEvents::Instance();

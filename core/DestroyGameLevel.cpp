@@ -1,0 +1,9 @@
+#include "core/DestroyGameLevel.h"
+
+#include "core/GameEvents.h"
+
+namespace Vexalo {
+
+void DestroyGameLevel::DestroyLevel() { RaiseOnHub(&GameEvents::OnDestroyLevel); }
+
+}  // namespace Vexalo
