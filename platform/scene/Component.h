@@ -34,6 +34,7 @@
 #include "platform/scene/Routine.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Engine {
 
@@ -64,9 +65,13 @@ class Component : public Object {
   /// Starts a routine hosted by this component; it runs at once until its first wait. Logs an error
   /// and returns an empty handle when the component is not enabled (from Awake on, it is).
   RoutineHandle StartRoutine(Routine routine);
-  void StopRoutine(const RoutineHandle& handle) { _routines.Stop(handle); }
-  void StopAllRoutines() { _routines.StopAll(); }
-  std::size_t RunningRoutineCount() const { return _routines.Count(); }
+  void StopRoutine(const RoutineHandle& handle) {
+    if (_hosted) _hosted->Routines.Stop(handle);
+  }
+  void StopAllRoutines() {
+    if (_hosted) _hosted->Routines.StopAll();
+  }
+  std::size_t RunningRoutineCount() const { return _hosted ? _hosted->Routines.Count() : 0; }
 
  protected:
   /// Listens to `event` with this component's `method` until the component is next disabled.
@@ -79,8 +84,8 @@ class Component : public Object {
   void SubscribeUntilDestroyed(Event<Args...>& event, void (T::*method)(Args...)) {
     KeepUntilDestroyed(event.Add(static_cast<T*>(this), method));
   }
-  void KeepWhileEnabled(Connection connection) { _whileEnabled.push_back(std::move(connection)); }
-  void KeepUntilDestroyed(Connection connection) { _untilDestroyed.push_back(std::move(connection)); }
+  void KeepWhileEnabled(Connection connection) { Hosted().WhileEnabled.push_back(std::move(connection)); }
+  void KeepUntilDestroyed(Connection connection) { Hosted().UntilDestroyed.push_back(std::move(connection)); }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -103,7 +108,9 @@ class Component : public Object {
   friend class World;
 
   // The flags the frame passes read come first, beside the object's own, so that they share a cache
-  // line with the virtual table pointer and the world.
+  // line with the virtual table pointer and the world. Everything a pass does not read lives out of
+  // line (HostedState), which keeps a component's own part to 56 bytes: a derived type's first fields
+  // usually share that line too.
   bool _enabled = true;
   bool _awoken = false;
   bool _enabledState = false;  // OnEnable called and OnDisable not yet
@@ -116,9 +123,21 @@ class Component : public Object {
   void NoHookFor(std::uint8_t pass);
   SceneNode* _node = nullptr;
   World* _world = nullptr;  // the node's world, kept here so the frame's hooks reach the clock in one step
-  RoutineRunner _routines;
-  Connections _whileEnabled;
-  Connections _untilDestroyed;
+  // The routines a component hosts and the connections it keeps. Made on first use: most components
+  // never start a routine or subscribe to anything. Destroyed with the component, connections first.
+  struct HostedState {
+    explicit HostedState(RoutineScheduler* scheduler) : Routines(scheduler) {}
+    RoutineRunner Routines;
+    Connections WhileEnabled;
+    Connections UntilDestroyed;
+  };
+  HostedState& Hosted();
+  // Drops the connections kept while enabled (after OnDisable).
+  void DropWhileEnabled() {
+    if (_hosted) _hosted->WhileEnabled.clear();
+  }
+  bool IsResumingRoutine() const { return _hosted && _hosted->Routines.IsResuming(); }
+  std::unique_ptr<HostedState> _hosted;
 };
 
 }  // namespace Engine

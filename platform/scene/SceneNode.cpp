@@ -160,7 +160,7 @@ Component& SceneNode::Attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref._node = this;
   ref._world = _world;
-  ref._routines.SetScheduler(&_world->Routines());
+  if (ref._hosted) ref._hosted->Routines.SetScheduler(&_world->Routines());
   _components.push_back(std::move(component));
   _world->MarkStructureChanged();
   _world->RefreshComponent(ref);

@@ -36,7 +36,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Error("Routine couldn't be started because \"{}\" is not active and enabled", _node ? _node->Path() : "");
     return {};
   }
-  return _routines.Start(std::move(routine));
+  return Hosted().Routines.Start(std::move(routine));
+}
+
+Component::HostedState& Component::Hosted() {
+  if (!_hosted) _hosted = std::make_unique<HostedState>(_world != nullptr ? &_world->Routines() : nullptr);
+  return *_hosted;
 }
 
 std::unique_ptr<SceneNode> FunctionTemplate::Build(World& world) const {
@@ -129,9 +134,9 @@ void World::RefreshComponent(Component& c) {
     }
     RunHook(c, &Component::OnEnable);
   } else {
-    c._routines.StopAll();
+    c.StopAllRoutines();
     RunHook(c, &Component::OnDisable);
-    c._whileEnabled.clear();
+    c.DropWhileEnabled();
   }
 }
 
@@ -182,15 +187,17 @@ void World::RunPass(std::uint8_t phase, Hook hook) {
   }
   _inPass = true;
   _freedDuringPass.clear();
-  // The components live wherever they were allocated; fetching a few places ahead keeps a large
-  // scene's pass from waiting on memory at every component (the cost per component stays flat).
-  constexpr std::size_t FetchAhead = 16;
+  // The components live wherever they were allocated; fetching ahead keeps a large scene's pass from
+  // waiting on memory at every component (the cost per component stays flat). A light hook takes a
+  // few nanoseconds and a miss to memory about a hundred, so the fetch runs a few dozen places ahead.
+  constexpr std::size_t FetchAhead = 64;
   const std::vector<Component*>& list = *components;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i + FetchAhead < list.size()) {
       const char* ahead = reinterpret_cast<const char*>(list[i + FetchAhead]);
-      // The component's own lines and the first of its derived type's fields.
-      for (std::size_t line = 0; line <= sizeof(Component); line += 64) __builtin_prefetch(ahead + line);
+      // The component's own part (one line, or two when it straddles) and its derived type's first fields.
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(Component));
     }
     Component* c = list[i];
     if (!_freedDuringPass.empty() && _freedDuringPass.count(c) != 0) continue;
@@ -299,7 +306,7 @@ void World::DestroyImmediate(Object& object) {
 
 const Component* World::BusyComponentIn(Object& object) const {
   const auto busy = [this](const Component& c) {
-    return std::find(_runningHooks.begin(), _runningHooks.end(), &c) != _runningHooks.end() || c._routines.IsResuming();
+    return std::find(_runningHooks.begin(), _runningHooks.end(), &c) != _runningHooks.end() || c.IsResumingRoutine();
   };
   if (auto* c = dynamic_cast<Component*>(&object)) return busy(*c) ? c : nullptr;
   auto* node = dynamic_cast<SceneNode*>(&object);
@@ -318,14 +325,14 @@ const Component* World::BusyComponentIn(Object& object) const {
 void World::FinalizeComponent(Component& c) {
   if (c._enabledState) {
     c._enabledState = false;
-    c._routines.StopAll();
+    c.StopAllRoutines();
     RunHook(c, &Component::OnDisable);
   }
-  c._whileEnabled.clear();
+  c.DropWhileEnabled();
   if (c._awoken) RunHook(c, &Component::OnDestroy);
-  c._whileEnabled.clear();  // subscriptions an OnDestroy made
-  c._untilDestroyed.clear();
-  c._routines.StopAll();  // routines an OnDisable/OnDestroy started
+  c.DropWhileEnabled();  // subscriptions an OnDestroy made
+  if (c._hosted) c._hosted->UntilDestroyed.clear();
+  c.StopAllRoutines();  // routines an OnDisable/OnDestroy started
 }
 
 void World::MarkFreed(const SceneNode& node) {

@@ -49,6 +49,8 @@ Vector2 Screen::PlayAreaSize() const {
   return {std::max(1.0f, std::round(size.y * _maxPlayAspect)), size.y};
 }
 
+Vector2 Screen::PlayAreaOrigin() const { return {(static_cast<float>(_size.x) - PlayAreaSize().x) / 2.0f, 0.0f}; }
+
 float Screen::ScaleFactor() const {
   const Vector2 area = PlayAreaSize();
   const double logWidth = std::log2(static_cast<double>(area.x) / _referenceResolution.x);

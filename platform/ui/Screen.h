@@ -9,8 +9,8 @@
 // so 0 keeps the reference width on screen, 1 the reference height, and 0.5 (the default) keeps the
 // canvas's area equal to the reference area. The Expand mode takes the smaller of w and h instead, so
 // the whole reference resolution always fits on screen and the canvas grows along the other axis: a
-// layout made for the reference stays whole on every phone and tablet shape. A root canvas is the screen's size divided by that
-// factor: the reference resolution stretched to the screen's aspect.
+// layout made for the reference stays whole on every phone and tablet shape. A root canvas is the screen's size divided
+// by that factor: the reference resolution stretched to the screen's aspect.
 //
 // The world owns the screen (InstallUi adds it). Changing the size or the scaling refits every
 // enabled root canvas first; OnResized is raised after that, for pixel size changes.
@@ -73,6 +73,9 @@ class Screen final : public WorldSystem {
   /// The play area's size in pixels: the screen's size, or narrower when the screen is wider than
   /// MaxPlayAspect (at least 1 pixel wide).
   Vector2 PlayAreaSize() const;
+  /// The play area's bottom-left corner in screen pixels: (0, 0), or the left margin of a centred
+  /// play area narrower than the screen.
+  Vector2 PlayAreaOrigin() const;
 
   /// Pixels per canvas unit (and per world unit: world units are canvas units), from the play area.
   float ScaleFactor() const;

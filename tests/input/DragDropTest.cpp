@@ -15,6 +15,7 @@
 #include "logic/UserMistakeMarker.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 #include "tests/input/InputLevel.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +108,37 @@ TEST(DragDropObject, OnlyTheFirstOfTwoTargetsThatHoldTheObjectTakesIt) {
   DropAt(level, {-300, 0}, {310, 20});
   EXPECT_THAT(journal.Lines, ElementsAre("First took Apple", "dropped Apple on First"));
   EXPECT_TRUE(Near(InputLevel::At(apple), (Vector2{310, 20})));  // stays where it was released
+}
+
+// A landscape window keeps a centred portrait play area with margins either side: the finger is
+// measured in that play area, so an object follows the pointer and lands where it is released
+// whatever the window's shape.
+TEST(DragDropObject, FollowsThePointerAndLandsOnItsTargetAtEveryScreenShape) {
+  const Engine::Vector2Int screens[] = {{540, 960}, {1080, 2400}, {768, 1024}, {1200, 700}};
+  for (const Engine::Vector2Int size : screens) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    InputLevel level;
+    Engine::Screen& screen = *level.World.GetSystem<Engine::Screen>();
+    screen.SetMaxPlayAspect(0.75f);
+    screen.SetSize(size);
+    // The camera's view is centred on the screen: a world point lies this far from its middle.
+    const auto pixelAt = [&screen](Vector2 world) {
+      return world * screen.ScaleFactor() + Vector2{screen.Width() / 2.0f, screen.Height() / 2.0f};
+    };
+    auto& box = level.Add<DragDropRectTarget>(level.Node("Box", {300, -300}, {200, 200}),
+                                              {{"_rectTransform", "Canvas/Full/Box"}});
+    Engine::SceneNode& apple = level.Picture("Apple", {-300, 300});
+    auto& object = level.Add<DragDropObject>(apple, ObjectFields("Apple", {"Canvas/Full/Box"}));
+    Journal journal;
+    ListenTarget(journal, box);
+    ListenObject(journal, object);
+    level.Play();
+    // 40 units pass the 10-pixel drag threshold at every scale here: the drag begins on the second
+    // point, and the apple keeps its offset from the finger there.
+    level.Driver.Drag({pixelAt({-300, 300}), pixelAt({-260, 300}), pixelAt({-200, 100}), pixelAt({330, -280})});
+    EXPECT_THAT(journal.Lines, ElementsAre("Box took Apple", "dropped Apple on Box"));
+    EXPECT_TRUE(Near(InputLevel::At(apple), (Vector2{290, -280}), 0.5f));
+  }
 }
 
 TEST(DragDropObject, AnInactiveTargetNeverTakesTheObject) {
