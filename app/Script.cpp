@@ -95,8 +95,8 @@ struct CommandSpec {
   Parser Parse;
 };
 
-const std::array<CommandSpec, 23>& CommandTable() {
-  static const std::array<CommandSpec, 23> table{{
+const std::array<CommandSpec, 24>& CommandTable() {
+  static const std::array<CommandSpec, 24> table{{
       {"wait", "wait SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
@@ -188,6 +188,11 @@ const std::array<CommandSpec, 23>& CommandTable() {
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(0, 0);
          return CloseAdvert{};
+       }},
+      {"play-level", "play-level N",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(1, 1);
+         return PlayLevel{static_cast<int>(a.Whole(0, 1, INT32_MAX, "a level number from 1"))};
        }},
       {"expect-panel", "expect-panel PANELID",
        [](const Arguments& a, const PanelNames& panels) -> Command {

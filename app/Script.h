@@ -13,6 +13,7 @@
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
 //   screenshot NAME                   write the screen as it is now to NAME.png
 //   close-advert                      tap the close button of the advert card on screen (the window's)
+//   play-level N                      from the main menu or a level, play level N (stores N-1 completed)
 //   expect-panel PANELID              the panel on top of the screen
 //   expect-level N | expect-coins N | expect-hammers N    the stored values
 //   expect-notifications N            the number of notifications on the schedule
@@ -90,6 +91,11 @@ struct Screenshot {
   std::string Name;
 };
 struct CloseAdvert {};
+/// Jumps to a level from the main menu or the game screen, as the debug replay does: the stored completed-level number
+/// becomes Number - 1 and the level is played.
+struct PlayLevel {
+  int Number = 1;
+};
 struct ExpectPanel {
   std::string Name;
   long long Id = 0;
@@ -122,7 +128,7 @@ struct ExpectBuilt {
 
 using Command =
     std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, CloseAdvert,
-                 ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
+                 PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
 
 }  // namespace Vexalo::App::Commands
 

@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "core/GameEvents.h"
+#include "core/LevelManager.h"
 #include "map/MapManager.h"
 #include "persistence/LocationSaveDataRecord.h"
 #include "persistence/Saves.h"
@@ -103,6 +105,7 @@ class Player {
                        }
                      },
                      [&](const CloseAdvert&) { CloseAdvertCard(); },
+                     [&](const PlayLevel& c) { PlayLevelFromMenu(c.Number); },
                      [&](const ExpectPanel& c) { ExpectPanelOnTop(c); },
                      [&](const ExpectValue& c) { ExpectStored(c); },
                      [&](const ExpectLog& c) {
@@ -194,6 +197,23 @@ class Player {
     if (!button) Fail("an advert card on screen", "none (a card shows in the window only, when --ads is not given)");
     if (!button->CanClose) Fail("an advert that may be closed", "its countdown still running");
     TapAt(button->Centre);
+  }
+
+  // The play button, aimed at another level: what the player has completed is stored as the level
+  // before it, and the hub plays it (over the level on screen, as a restart does). Scripts use it to
+  // start on a later level of the demo without playing every level before it.
+  void PlayLevelFromMenu(int number) {
+    const auto* levels = _session.World().Root().GetComponentInChildren<LevelManager>();
+    if (levels == nullptr) Error("the scene has no LevelManager");
+    const auto count = levels->Levels().size();
+    if (static_cast<std::size_t>(number) > count) Error(fmt::format("there are {} levels", count));
+    const auto top = TopPanel();
+    const auto* name = std::get_if<long long>(&top);
+    const std::string found = name != nullptr ? PanelName(*name) : std::get<std::string>(top);
+    if (found != "MainMenu" && found != "GameScreen") Fail("the main menu or the game screen on top", found);
+    Saves::LevelComplete().SetValue(number - 1);
+    RaiseOnHub(&GameEvents::OnPlayLevel);
+    Frame();
   }
 
   Engine::SceneNode& Resolve(const std::string& path) const {
