@@ -134,8 +134,9 @@ std::variant<Options, Exit> ParseCommandLine(int argc, const char* const* argv) 
       if (!into) throw CLI::ValidationError(option, "\"" + text + "\" is not a screen size WxH, e.g. 1200x700");
     };
   };
-  app.add_option_function<std::string>("--screen", screenSize(options.ScreenSize, "--screen"),
-                                       "the window's size at start-up, or the headless screen's, WxH (default 540x960)");
+  app.add_option_function<std::string>(
+      "--screen", screenSize(options.ScreenSize, "--screen"),
+      "the window's size at start-up, or the headless screen's, WxH (default 540x960)");
   app.add_option_function<std::string>("--check-layout", screenSize(options.CheckLayout, "--check-layout"),
                                        "check every panel and level's layout at the screen size WxH and exit");
 

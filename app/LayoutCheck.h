@@ -17,7 +17,6 @@ namespace Vexalo::App {
 
 /// Prints one line per problem to `out` ("1200x700 main menu: Canvas/MainMenu/PlayButton: ...") and a
 /// summary line. Exit codes: 0 no problem, 1 problems or a game that does not start.
-int RunLayoutCheck(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out,
-                   std::FILE* err);
+int RunLayoutCheck(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err);
 
 }  // namespace Vexalo::App

@@ -189,10 +189,11 @@ const std::array<CommandSpec, 24>& CommandTable() {
          a.ExpectCount(0, 0);
          return CloseAdvert{};
        }},
-      {"play-level", "play-level N",
+      {"play-level", "play-level N|end",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
-         return PlayLevel{static_cast<int>(a.Whole(0, 1, INT32_MAX, "a level number from 1"))};
+         if (SameName(a.Word(0), "end")) return PlayLevel{0};
+         return PlayLevel{static_cast<int>(a.Whole(0, 1, INT32_MAX, "a level number from 1, or end"))};
        }},
       {"expect-panel", "expect-panel PANELID",
        [](const Arguments& a, const PanelNames& panels) -> Command {

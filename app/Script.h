@@ -13,7 +13,8 @@
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
 //   screenshot NAME                   write the screen as it is now to NAME.png
 //   close-advert                      tap the close button of the advert card on screen (the window's)
-//   play-level N                      from the main menu or a level, play level N (stores N-1 completed)
+//   play-level N|end                  from the menu, a level or its win, play level N (stores N-1 completed)
+//                                     or go past the last level (stores all completed)
 //   expect-panel PANELID              the panel on top of the screen
 //   expect-level N | expect-coins N | expect-hammers N    the stored values
 //   expect-notifications N            the number of notifications on the schedule
@@ -91,8 +92,9 @@ struct Screenshot {
   std::string Name;
 };
 struct CloseAdvert {};
-/// Jumps to a level from the main menu or the game screen, as the debug replay does: the stored completed-level number
-/// becomes Number - 1 and the level is played.
+/// Jumps to a level from the main menu, the game screen or the win panel, as the debug replay does:
+/// the stored completed-level number becomes Number - 1 and the level is played. Number 0 is "end":
+/// every level counts as completed, and playing on shows the end of the levels.
 struct PlayLevel {
   int Number = 1;
 };

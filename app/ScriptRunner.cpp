@@ -199,19 +199,21 @@ class Player {
     TapAt(button->Centre);
   }
 
-  // The play button, aimed at another level: what the player has completed is stored as the level
-  // before it, and the hub plays it (over the level on screen, as a restart does). Scripts use it to
-  // start on a later level of the demo without playing every level before it.
+  // The play (or next-level) button, aimed at another level: what the player has completed is
+  // stored as the level before it, and the hub plays it (over the level on screen, as a restart
+  // does). Number 0 stores every level as completed, so playing on reaches the end of the levels.
+  // Scripts use it to start on a later level without playing every level before it.
   void PlayLevelFromMenu(int number) {
     const auto* levels = _session.World().Root().GetComponentInChildren<LevelManager>();
     if (levels == nullptr) Error("the scene has no LevelManager");
-    const auto count = levels->Levels().size();
-    if (static_cast<std::size_t>(number) > count) Error(fmt::format("there are {} levels", count));
+    const auto count = static_cast<int>(levels->Levels().size());
+    if (number > count) Error(fmt::format("there are {} levels", count));
     const auto top = TopPanel();
-    const auto* name = std::get_if<long long>(&top);
-    const std::string found = name != nullptr ? PanelName(*name) : std::get<std::string>(top);
-    if (found != "MainMenu" && found != "GameScreen") Fail("the main menu or the game screen on top", found);
-    Saves::LevelComplete().SetValue(number - 1);
+    const auto* id = std::get_if<long long>(&top);
+    const std::string found = id != nullptr ? PanelName(*id) : std::get<std::string>(top);
+    if (found != "MainMenu" && found != "GameScreen" && found != "LevelWin")
+      Fail("the main menu, the game screen or the win panel on top", found);
+    Saves::LevelComplete().SetValue(number == 0 ? count : number - 1);
     RaiseOnHub(&GameEvents::OnPlayLevel);
     Frame();
   }
