@@ -189,11 +189,14 @@ const std::array<CommandSpec, 24>& CommandTable() {
          a.ExpectCount(0, 0);
          return CloseAdvert{};
        }},
-      {"play-level", "play-level N|end",
+      {"play-level", "play-level N|ID|end",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
-         if (SameName(a.Word(0), "end")) return PlayLevel{0};
-         return PlayLevel{static_cast<int>(a.Whole(0, 1, INT32_MAX, "a level number from 1, or end"))};
+         const std::string& word = a.Word(0);
+         if (SameName(word, "end")) return PlayLevel{0};
+         if (!word.empty() && (word.front() < '0' || word.front() > '9') && word.front() != '-' && word.front() != '+')
+           return PlayLevel{0, word};
+         return PlayLevel{static_cast<int>(a.Whole(0, 1, INT32_MAX, "a level number from 1, a level id or end"))};
        }},
       {"expect-panel", "expect-panel PANELID",
        [](const Arguments& a, const PanelNames& panels) -> Command {

@@ -13,8 +13,9 @@
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
 //   screenshot NAME                   write the screen as it is now to NAME.png
 //   close-advert                      tap the close button of the advert card on screen (the window's)
-//   play-level N|end                  from the menu, a level or its win, play level N (stores N-1 completed)
-//                                     or go past the last level (stores all completed)
+//   play-level N|ID|end               from the menu, a level or its win, play level N of the list, or the
+//                                     level with that id (stores the levels before it as completed), or
+//                                     go past the last level (stores all completed)
 //   expect-panel PANELID              the panel on top of the screen
 //   expect-level N | expect-coins N | expect-hammers N    the stored values
 //   expect-notifications N            the number of notifications on the schedule
@@ -94,9 +95,11 @@ struct Screenshot {
 struct CloseAdvert {};
 /// Jumps to a level from the main menu, the game screen or the win panel, as the debug replay does:
 /// the stored completed-level number becomes Number - 1 and the level is played. Number 0 is "end":
-/// every level counts as completed, and playing on shows the end of the levels.
+/// every level counts as completed, and playing on shows the end of the levels. A non-empty Id names
+/// the level by its asset's id instead of its place in the list.
 struct PlayLevel {
   int Number = 1;
+  std::string Id{};
 };
 struct ExpectPanel {
   std::string Name;

@@ -105,7 +105,7 @@ class Player {
                        }
                      },
                      [&](const CloseAdvert&) { CloseAdvertCard(); },
-                     [&](const PlayLevel& c) { PlayLevelFromMenu(c.Number); },
+                     [&](const PlayLevel& c) { PlayLevelFromMenu(c); },
                      [&](const ExpectPanel& c) { ExpectPanelOnTop(c); },
                      [&](const ExpectValue& c) { ExpectStored(c); },
                      [&](const ExpectLog& c) {
@@ -201,12 +201,20 @@ class Player {
 
   // The play (or next-level) button, aimed at another level: what the player has completed is
   // stored as the level before it, and the hub plays it (over the level on screen, as a restart
-  // does). Number 0 stores every level as completed, so playing on reaches the end of the levels.
-  // Scripts use it to start on a later level without playing every level before it.
-  void PlayLevelFromMenu(int number) {
+  // does), by its place in the list or its id. Number 0 stores every level as completed, so playing on reaches the end
+  // of the levels. Scripts use it to start on a later level without playing every level before it.
+  void PlayLevelFromMenu(const PlayLevel& play) {
     const auto* levels = _session.World().Root().GetComponentInChildren<LevelManager>();
     if (levels == nullptr) Error("the scene has no LevelManager");
-    const auto count = static_cast<int>(levels->Levels().size());
+    const auto& list = levels->Levels();
+    const auto count = static_cast<int>(list.size());
+    int number = play.Number;
+    if (!play.Id.empty()) {
+      const auto found =
+          std::find_if(list.begin(), list.end(), [&](const auto& level) { return level->Id() == play.Id; });
+      if (found == list.end()) Error(fmt::format("no level has the id {}", Quote(play.Id)));
+      number = static_cast<int>(found - list.begin()) + 1;
+    }
     if (number > count) Error(fmt::format("there are {} levels", count));
     const auto top = TopPanel();
     const auto* id = std::get_if<long long>(&top);

@@ -113,7 +113,7 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"key Hyper", "\"Hyper\" is not a key name"},
       {"shake hard", "shake: expected: shake"},
       {"close-advert now", "close-advert: expected: close-advert"},
-      {"play-level 0", "\"0\" is not a level number from 1, or end"},
+      {"play-level 0", "\"0\" is not a level number from 1, a level id or end"},
       {"orientation Sideways", "\"Sideways\" is not an orientation"},
       {"screenshot ../escape", "\"../escape\" is not a plain file name"},
       {"screenshot .hidden", "\".hidden\" is not a plain file name"},
