@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace Vexalo::App {
 namespace {
@@ -95,8 +97,8 @@ struct CommandSpec {
   Parser Parse;
 };
 
-const std::array<CommandSpec, 24>& CommandTable() {
-  static const std::array<CommandSpec, 24> table{{
+std::span<const CommandSpec> CommandTable() {
+  static const std::vector<CommandSpec> table{{
       {"wait", "wait SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
