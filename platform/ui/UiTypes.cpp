@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -182,6 +184,30 @@ void FieldCodec<Material>::Read(const nlohmann::json& value, Material& out, Read
     else
       context.Error(fmt::format("unknown material value \"{}\"", key));
   }
+}
+
+void FieldCodec<AnimationCurve>::Read(const nlohmann::json& value, AnimationCurve& out, ReadContext& context) {
+  out = AnimationCurve{};
+  constexpr const char* form =
+      "an animation curve: [[time, value], ...] or [[time, value, inTangent, outTangent], ...]";
+  if (!context.Expect(value, nlohmann::json::value_t::array, form)) return;
+  std::vector<Keyframe> keys;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    auto step = context.Enter(i);
+    const nlohmann::json& key = value[i];
+    if (!key.is_array() || (key.size() != 2 && key.size() != 4) ||
+        !std::all_of(key.begin(), key.end(), [](const nlohmann::json& n) { return n.is_number(); })) {
+      context.Error(fmt::format("expected {}", form));
+      return;
+    }
+    Keyframe frame{key[0].get<float>(), key[1].get<float>()};
+    if (key.size() == 4) {
+      frame.InTangent = key[2].get<float>();
+      frame.OutTangent = key[3].get<float>();
+    }
+    keys.push_back(frame);
+  }
+  out = AnimationCurve(std::move(keys));
 }
 
 /// Reaches the private editor-set fields of the UI components.

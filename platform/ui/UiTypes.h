@@ -8,10 +8,12 @@
 // each with an optional "name" and "size" ([w, h] pixels; emoji default to 128 × 128, shapes and
 // files to 100 × 100). A node's "rect" may hold anchorMin, anchorMax, pivot, anchoredPosition,
 // sizeDelta ([x, y] each), rotation (degrees about z, or [x, y, z]), scale ([x, y] or [x, y, z]) and z.
-// A material is {"color": "#RRGGBB"} (or "#RRGGBBAA").
+// A material is {"color": "#RRGGBB"} (or "#RRGGBBAA"). An animation curve is a list of keys, each
+// [time, value] (flat tangents) or [time, value, inTangent, outTangent].
 #pragma once
 
 #include "platform/content/FieldCodec.h"
+#include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Sprite.h"
 
@@ -31,6 +33,11 @@ struct FieldCodec<std::shared_ptr<const Sprite>> {
 template <>
 struct FieldCodec<Material> {
   static void Read(const nlohmann::json& value, Material& out, ReadContext& context);
+};
+
+template <>
+struct FieldCodec<AnimationCurve> {
+  static void Read(const nlohmann::json& value, AnimationCurve& out, ReadContext& context);
 };
 
 }  // namespace Engine
