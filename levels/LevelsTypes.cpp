@@ -3,8 +3,15 @@
 #include "levels/Ball.h"
 #include "levels/CupItem.h"
 #include "levels/CupMixer.h"
+#include "levels/Line.h"
+#include "levels/LoopCondition.h"
+#include "levels/Pearl.h"
+#include "levels/PearlDragHandler.h"
+#include "levels/SquarePiece.h"
 #include "levels/TapToWin.h"
+#include "levels/WireConnect.h"
 #include "platform/content/Registry.h"
+#include "platform/graph/GraphTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace Vexalo {
@@ -13,7 +20,9 @@ void RegisterLevelsTypes(Engine::Registry& registry) {
   registry.Component<TapToWin>("TapToWin").Method("OnClick", &TapToWin::OnClick);
 
   // The shell game.
-  using namespace Level46;
+  using Level46::Ball;
+  using Level46::CupItem;
+  using Level46::CupMixer;
   registry.Component<Ball>("Ball");
   registry.Component<CupItem>("CupItem")
       .Field("_offsetAnimationCurve", &CupItem::_offsetAnimationCurve)
@@ -38,6 +47,27 @@ void RegisterLevelsTypes(Engine::Registry& registry) {
       .Method("OpenWinCup", &CupMixer::OpenWinCup)
       .Method("ReplaceToWin", &CupMixer::ReplaceToWin)
       .Method("ShowMistake", &CupMixer::ShowMistake);
+
+  // Connect-the-dots, square pieces and the wire press.
+  registry.Component<Pearl>("Pearl")
+      .Field("_rectTransform", &Pearl::_rectTransform)
+      .Field("_neighbors", &Pearl::_neighbors)
+      .Field("_dropRange", &Pearl::_dropRange);
+  registry.Component<Line>("Line").Field("_rectTransform", &Line::_rectTransform).Field("_line", &Line::_line);
+  registry.Component<PearlDragHandler>("PearlDragHandler")
+      .Field("_fullScreen", &PearlDragHandler::_fullScreen)
+      .Field("_linePrefab", &PearlDragHandler::_linePrefab)
+      .Field("_lineRoot", &PearlDragHandler::_lineRoot)
+      .Field("_pearl", &PearlDragHandler::_pearl);
+  Engine::RegisterCondition<LoopCondition>(registry, "LoopCondition").Field("Pearl", &LoopCondition::Pearl);
+  registry.Component<SquarePiece>("SquarePiece")
+      .Field("_dragDrop", &SquarePiece::_dragDrop)
+      .Field("_properTarget1", &SquarePiece::_properTarget1)
+      .Field("_properTarget2", &SquarePiece::_properTarget2)
+      .Field("_onComplete", &SquarePiece::_onComplete);
+  registry.Component<WireConnect>("WireConnect")
+      .Field("_blackboard", &WireConnect::_blackboard)
+      .Field("_wiresVariableKey", &WireConnect::_wiresVariableKey);
 }
 
 }  // namespace Vexalo

@@ -6,6 +6,7 @@
 #include "levels/LevelsTypes.h"
 #include "platform/graph/GraphOwner.h"
 #include "platform/graph/GraphTypes.h"
+#include "platform/ui/UiTypes.h"
 #include "tests/input/InputLevel.h"
 
 #include <string>
@@ -20,6 +21,7 @@ using InputTesting::ScreenAt;
 class LevelsLevel : public InputTesting::InputLevel {
  public:
   LevelsLevel() {
+    Engine::RegisterUiTypes(Types);
     Engine::RegisterGraphTypes(Types);
     Vexalo::RegisterLevelsTypes(Types);
     Owner = &Root->AddComponent<Engine::GraphOwner>();
