@@ -1,8 +1,13 @@
 #include "levels/LevelsTypes.h"
 
+#include "levels/AppleFallTarget.h"
+#include "levels/AppleFoundHandler.h"
+#include "levels/ApplesCounter.h"
 #include "levels/Ball.h"
+#include "levels/CollectAppleButton.h"
 #include "levels/CupItem.h"
 #include "levels/CupMixer.h"
+#include "levels/DropAppleTask.h"
 #include "levels/Line.h"
 #include "levels/LoopCondition.h"
 #include "levels/Pearl.h"
@@ -68,6 +73,27 @@ void RegisterLevelsTypes(Engine::Registry& registry) {
   registry.Component<WireConnect>("WireConnect")
       .Field("_blackboard", &WireConnect::_blackboard)
       .Field("_wiresVariableKey", &WireConnect::_wiresVariableKey);
+
+  // Apples: falling, collected by a tap, counted in a row; one hidden under a scratch-off picture.
+  registry.Component<AppleFallTarget>("AppleFallTarget")
+      .Field("_targetPosition", &AppleFallTarget::_targetPosition)
+      .Field("_rectTransform", &AppleFallTarget::_rectTransform)
+      .Field("_collectButton", &AppleFallTarget::_collectButton)
+      .Field("_duration", &AppleFallTarget::_duration);
+  registry.Component<CollectAppleButton>("CollectAppleButton")
+      .Field("_blackboard", &CollectAppleButton::_blackboard)
+      .Field("_applesVarName", &CollectAppleButton::_applesVarName)
+      .Field("_counter", &CollectAppleButton::_counter)
+      .Field("_rt", &CollectAppleButton::_rt)
+      .Field("_rotation", &CollectAppleButton::_rotation)
+      .Field("_scale", &CollectAppleButton::_scale)
+      .Method("ClickHandler", &CollectAppleButton::ClickHandler);
+  registry.Component<ApplesCounter>("ApplesCounter")
+      .Field("_apples", &ApplesCounter::_apples)
+      .Field("_duration", &ApplesCounter::_duration);
+  Engine::RegisterAction<DropAppleTask>(registry, "DropAppleTask").Field("apple", &DropAppleTask::apple);
+  registry.Component<Level07::AppleFoundHandler>("AppleFoundHandler")
+      .Field("_button", &Level07::AppleFoundHandler::_button);
 }
 
 }  // namespace Vexalo
