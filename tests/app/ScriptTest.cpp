@@ -60,6 +60,9 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(text.Node, "Canvas/GameScreen/LevelCounter");
   EXPECT_EQ(text.Text, "Level 1");
   EXPECT_EQ(Only<C::ExpectText>(Parse("expect-text Level/Question")).Text, "") << "an empty label";
+  const auto position = Only<C::ExpectPosition>(Parse("expect-position Level/Table/Cup1 -300 12.5"));
+  EXPECT_EQ(position.Node, "Level/Table/Cup1");
+  EXPECT_EQ(position.Position, (Engine::Vector2{-300, 12.5f}));
 }
 
 TEST(Script, CommentsBlankLinesQuotesAndLineNumbers) {
@@ -125,6 +128,8 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"expect-text", "expect-text: expected: expect-text NODEPATH TEXT"},
       {"expect-text \"Canvas", "a quoted text is not closed"},
       {"expect-text \"Canvas\"x y", "a closing quote must be followed by a blank"},
+      {"expect-position Level/Cup 10", "expected: expect-position NODEPATH X Y"},
+      {"expect-position Level/Cup ten 0", "\"ten\" is not a coordinate in anchored units"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);
