@@ -24,6 +24,8 @@ Routine Wait::WaitRoutine(double seconds) {
 
 std::string CheckBool::Description() const { return Describe("{0} is true", Value.Display()); }
 
+std::string CheckInt::Description() const { return Describe("{0} >= {1}", Value.Display(), ValueText(AtLeast)); }
+
 std::string SetBool::Description() const { return Describe("{0} = {1}", Variable.Display(), ValueText(Value)); }
 
 void SetBool::OnExecute() {
@@ -53,6 +55,9 @@ void InvokeMethods::OnExecute() {
 void RegisterBuiltinTasks(Registry& registry) {
   RegisterAction<Wait>(registry, "Wait").Field("Seconds", &Wait::Seconds);
   RegisterCondition<CheckBool>(registry, "CheckBool").Field("Value", &CheckBool::Value);
+  RegisterCondition<CheckInt>(registry, "CheckInt")
+      .Field("Value", &CheckInt::Value)
+      .Field("AtLeast", &CheckInt::AtLeast);
   RegisterAction<SetBool>(registry, "SetBool").Field("Variable", &SetBool::Variable).Field("Value", &SetBool::Value);
   RegisterAction<InvokeMethods>(registry, "InvokeMethods").Field("Calls", &InvokeMethods::Calls);
 }

@@ -1,6 +1,7 @@
 // The graph runtime's own general tasks, which any level graph may use beside the game's:
 //   Wait           action: ends with success once Seconds of game time have passed (at once for 0 or less)
 //   CheckBool      condition: holds while Value reads true (bind it to a bool variable; invert for false)
+//   CheckInt       condition: holds while Value (bind it to an int variable) is at least AtLeast
 //   SetBool        action: writes Value into the bool variable Variable is bound to, ends at once
 //   InvokeMethods  action: calls the content-wired methods of Calls in order, ends at once
 // InvokeMethods is how a graph calls a component's content-callable operations (the ones registered
@@ -37,6 +38,18 @@ class CheckBool final : public GraphCondition {
   bool OnCheck() override { return Read(Value); }
 };
 
+class CheckInt final : public GraphCondition {
+ public:
+  GraphParam<int> Value;
+  int AtLeast = 0;
+
+  /// "{0} >= {1}"
+  std::string Description() const override;
+
+ protected:
+  bool OnCheck() override { return Read(Value) >= AtLeast; }
+};
+
 class SetBool final : public GraphAction {
  public:
   GraphParam<bool> Variable;
@@ -60,7 +73,7 @@ class InvokeMethods final : public GraphAction {
   void OnExecute() override;
 };
 
-/// Registers the four tasks above.
+/// Registers the five tasks above.
 void RegisterBuiltinTasks(Registry& registry);
 
 }  // namespace Engine
