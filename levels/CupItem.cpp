@@ -52,13 +52,20 @@ Engine::Routine CupItem::ImageMove(Engine::Vector2 target, std::function<void()>
   if (onComplete) onComplete();
 }
 
+void CupItem::FinishMove() {
+  if (!_move.IsRunning()) return;
+  StopRoutine(_move);
+  if (_rectTransform) _rectTransform->SetAnchoredPosition(_moveTarget);
+}
+
 void CupItem::MoveToPosition(Engine::Vector2 targetAnchoredPosition, float duration) {
   if (!_rectTransform) return;
+  FinishMove();
   if (targetAnchoredPosition.x > _rectTransform->AnchoredPosition().x)
     Node().SetAsFirstSibling();  // passes behind the others
   else
     Node().SetAsLastSibling();  // passes in front
-  if (_move) StopRoutine(_move);
+  _moveTarget = targetAnchoredPosition;
   _move = StartRoutine(SwapMove(targetAnchoredPosition, duration));
 }
 

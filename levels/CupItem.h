@@ -46,9 +46,13 @@ class CupItem final : public Engine::Component {
   void Open(std::function<void()> onComplete);
   void Close(std::function<void()> onComplete);
   /// Moves the cup in an arc to `targetAnchoredPosition` over `duration` seconds, first putting it
-  /// behind its siblings when it moves right and in front when it moves left. A new move replaces one
-  /// that is still running.
+  /// behind its siblings when it moves right and in front when it moves left. A move still running
+  /// is finished first (FinishMove), so the new one starts from where the old one was going.
   void MoveToPosition(Engine::Vector2 targetAnchoredPosition, float duration);
+  /// Ends a running move at once on its target (nothing when the cup stands still). A shuffle step
+  /// begins in about the frame the previous step's moves end; finishing them first keeps the cups
+  /// on their places instead of drifting by the last frame's step each time.
+  void FinishMove();
 
  protected:
   void OnEnable() override;
@@ -67,6 +71,7 @@ class CupItem final : public Engine::Component {
   Engine::Ref<Engine::SceneNode> _ballTransform;
   Engine::Ref<Engine::UiRect> _rectTransform;
   Engine::RoutineHandle _move;
+  Engine::Vector2 _moveTarget;
   Engine::RoutineHandle _imageMove;
 };
 

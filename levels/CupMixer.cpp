@@ -70,6 +70,8 @@ void CupMixer::Swap() {
   CupItem* a = cups[first];
   cups.erase(cups.begin() + static_cast<std::ptrdiff_t>(first));
   CupItem* b = cups[static_cast<std::size_t>(random.Range(0, static_cast<int>(cups.size())))];
+  a->FinishMove();
+  b->FinishMove();
   a->MoveToPosition(b->AnchoredPosition(), _duration);
   b->MoveToPosition(a->AnchoredPosition(), _duration);
 }

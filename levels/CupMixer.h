@@ -8,7 +8,8 @@
 // Ball, never by remembering an index. Every random choice comes from the world's seeded Random, so
 // a run with the same seed shuffles the same way.
 //
-// A shuffle step: pick cup A uniformly from the cups, cup B uniformly from the others; move A to B's
+// A shuffle step: pick cup A uniformly from the cups, cup B uniformly from the others; finish the
+// moves either may still be making (the previous step's end in about this frame); move A to B's
 // place and B to A's place (as A stands after the first step of its move), both over _duration; wait
 // _duration seconds of game time.
 #pragma once

@@ -156,6 +156,21 @@ TEST(CupMixer, EveryStepSwapsExactlyOnePair) {
   }
 }
 
+// A step's moves end in the frame the next step begins; a cup taken again then must start from its
+// place, not from one frame short of it, or the cups drift off their places step by step.
+TEST(CupMixer, AfterAShuffleEveryCupRestsExactlyOnOneOfTheStartPlaces) {
+  for (const float duration : {0.45f, 0.3f, 0.5f}) {
+    SCOPED_TRACE(duration);
+    CupTable table(ThreePlaces, {0, 0}, 12, duration);
+    table.Mixer->Mix();
+    table.level.World.RunFor(12 * duration + 0.5);
+    ASSERT_FALSE(table.Mixer->IsMixing());
+    std::vector<Vector2> rest = table.Places();
+    std::sort(rest.begin(), rest.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    EXPECT_EQ(rest, ThreePlaces);
+  }
+}
+
 TEST(CupMixer, TheSameSeedShufflesTheSameWay) {
   const auto run = [](std::uint64_t seed) {
     CupTable table(ThreePlaces, {0, 0}, 8, 0.3f);
