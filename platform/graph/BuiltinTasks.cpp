@@ -22,8 +22,6 @@ Routine Wait::WaitRoutine(double seconds) {
   EndAction(true);
 }
 
-std::string CheckBool::Description() const { return Describe("{0} is true", Value.Display()); }
-
 std::string CheckInt::Description() const { return Describe("{0} >= {1}", Value.Display(), ValueText(AtLeast)); }
 
 std::string SetBool::Description() const { return Describe("{0} = {1}", Variable.Display(), ValueText(Value)); }
@@ -54,7 +52,6 @@ void InvokeMethods::OnExecute() {
 
 void RegisterBuiltinTasks(Registry& registry) {
   RegisterAction<Wait>(registry, "Wait").Field("Seconds", &Wait::Seconds);
-  RegisterCondition<CheckBool>(registry, "CheckBool").Field("Value", &CheckBool::Value);
   RegisterCondition<CheckInt>(registry, "CheckInt")
       .Field("Value", &CheckInt::Value)
       .Field("AtLeast", &CheckInt::AtLeast);

@@ -1,6 +1,6 @@
-// The graph runtime's own general tasks, which any level graph may use beside the game's:
+// The graph runtime's own general tasks, which any level graph may use beside the game's (and beside
+// CheckBoolean, CheckBoolean.h):
 //   Wait           action: ends with success once Seconds of game time have passed (at once for 0 or less)
-//   CheckBool      condition: holds while Value reads true (bind it to a bool variable; invert for false)
 //   CheckInt       condition: holds while Value (bind it to an int variable) is at least AtLeast
 //   SetBool        action: writes Value into the bool variable Variable is bound to, ends at once
 //   InvokeMethods  action: calls the content-wired methods of Calls in order, ends at once
@@ -25,17 +25,6 @@ class Wait final : public GraphAction {
 
  private:
   Routine WaitRoutine(double seconds);
-};
-
-class CheckBool final : public GraphCondition {
- public:
-  GraphParam<bool> Value;
-
-  /// "{0} is true"
-  std::string Description() const override;
-
- protected:
-  bool OnCheck() override { return Read(Value); }
 };
 
 class CheckInt final : public GraphCondition {
@@ -73,7 +62,7 @@ class InvokeMethods final : public GraphAction {
   void OnExecute() override;
 };
 
-/// Registers the five tasks above.
+/// Registers the four tasks above.
 void RegisterBuiltinTasks(Registry& registry);
 
 }  // namespace Engine

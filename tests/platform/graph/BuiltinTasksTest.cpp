@@ -44,17 +44,18 @@ TEST_F(BuiltinTasks, WaitEndsOnceItsGameTimeHasPassed) {
   }
 }
 
-TEST_F(BuiltinTasks, SetBoolWritesTheVariableThatCheckBoolReads) {
+TEST_F(BuiltinTasks, SetBoolWritesTheVariableThatCheckBooleanReads) {
   Engine::GraphOwner& owner = Play(
       {{"variables", {{"Lit", {{"type", "bool"}}}}},
        {"states",
         {{{"name", "A"},
           {"actions", {{{"type", "SetBool"}, {"Variable", {{"var", "Lit"}}}, {"Value", true}}}},
-          {"transitions", {{{"to", "B"}, {"conditions", {{{"type", "CheckBool"}, {"Value", {{"var", "Lit"}}}}}}}}}},
+          {"transitions", {{{"to", "B"}, {"conditions", {{{"type", "CheckBoolean"}, {"Value", {{"var", "Lit"}}}}}}}}}},
          {{"name", "B"},
           {"actions", {{{"type", "SetBool"}, {"Variable", {{"var", "Lit"}}}, {"Value", false}}}},
           {"transitions",
-           {{{"to", "C"}, {"conditions", {{{"type", "CheckBool"}, {"invert", true}, {"Value", {{"var", "Lit"}}}}}}}}}},
+           {{{"to", "C"},
+             {"conditions", {{{"type", "CheckBoolean"}, {"Value", {{"var", "Lit"}}}, {"Expected", false}}}}}}}},
          {{"name", "C"}}}}});
   World.Frames(1);
   EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
