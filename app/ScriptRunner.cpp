@@ -92,6 +92,8 @@ class Player {
                          Frame();
                        }
                      },
+                     [&](const Pinch& c) { PinchAbout(c); },
+                     [&](const Rub& c) { RubBetween(c); },
                      [&](const Orientation& c) {
                        Input().SetDeviceOrientation(c.Value);
                        Frame();
@@ -186,6 +188,49 @@ class Player {
       const float t = static_cast<float>(i) / static_cast<float>(moves);
       Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
       Frame();
+    }
+    Input().ReleaseTouch(0);
+    Frame();
+  }
+
+  // Both fingers go down in one frame, move in step and lift in one frame.
+  void PinchAbout(const Pinch& pinch) {
+    const auto fingersAt = [&](double distance) {
+      const float half = static_cast<float>(distance / 2.0);
+      return std::pair{Engine::Vector2{pinch.Centre.x - half, pinch.Centre.y},
+                       Engine::Vector2{pinch.Centre.x + half, pinch.Centre.y}};
+    };
+    const auto start = fingersAt(pinch.DistanceFrom);
+    Input().PressTouch(0, start.first);
+    Input().PressTouch(1, start.second);
+    Frame();
+    const auto moves = std::max<std::int64_t>(1, std::llround(pinch.Seconds / _session.FrameTime()));
+    for (std::int64_t i = 1; i <= moves; ++i) {
+      const double t = static_cast<double>(i) / static_cast<double>(moves);
+      const auto now = fingersAt(pinch.DistanceFrom + (pinch.DistanceTo - pinch.DistanceFrom) * t);
+      Input().MoveTouch(0, now.first);
+      Input().MoveTouch(1, now.second);
+      Frame();
+    }
+    Input().ReleaseTouch(1);
+    Input().ReleaseTouch(0);
+    Frame();
+  }
+  // One press, then legs to the far point and back at an even pace, then the release.
+  void RubBetween(const Rub& rub) {
+    const std::int64_t legs = 2 * static_cast<std::int64_t>(rub.Times);
+    const auto movesPerLeg =
+        std::max<std::int64_t>(1, std::llround(rub.Seconds / _session.FrameTime() / static_cast<double>(legs)));
+    Input().PressTouch(0, rub.From);
+    Frame();
+    for (std::int64_t leg = 0; leg < legs; ++leg) {
+      const Engine::Vector2 from = leg % 2 == 0 ? rub.From : rub.To;
+      const Engine::Vector2 to = leg % 2 == 0 ? rub.To : rub.From;
+      for (std::int64_t i = 1; i <= movesPerLeg; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(movesPerLeg);
+        Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frame();
+      }
     }
     Input().ReleaseTouch(0);
     Frame();
