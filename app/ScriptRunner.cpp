@@ -180,15 +180,22 @@ class Player {
     Input().ReleaseTouch(0);
     Frame();
   }
-  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
-    const auto moves = std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
-    Input().PressTouch(0, from);
-    Frame();
+  // How many frames a move of `seconds` takes (at least one).
+  std::int64_t MovesOver(double seconds) const {
+    return std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
+  }
+  // Finger 0, already down at `from`, moves in a straight line to `to` in `moves` frames.
+  void MoveFinger(Engine::Vector2 from, Engine::Vector2 to, std::int64_t moves) {
     for (std::int64_t i = 1; i <= moves; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(moves);
       Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
       Frame();
     }
+  }
+  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
+    Input().PressTouch(0, from);
+    Frame();
+    MoveFinger(from, to, MovesOver(seconds));
     Input().ReleaseTouch(0);
     Frame();
   }
@@ -204,7 +211,7 @@ class Player {
     Input().PressTouch(0, start.first);
     Input().PressTouch(1, start.second);
     Frame();
-    const auto moves = std::max<std::int64_t>(1, std::llround(pinch.Seconds / _session.FrameTime()));
+    const auto moves = MovesOver(pinch.Seconds);
     for (std::int64_t i = 1; i <= moves; ++i) {
       const double t = static_cast<double>(i) / static_cast<double>(moves);
       const auto now = fingersAt(pinch.DistanceFrom + (pinch.DistanceTo - pinch.DistanceFrom) * t);
@@ -219,18 +226,14 @@ class Player {
   // One press, then legs to the far point and back at an even pace, then the release.
   void RubBetween(const Rub& rub) {
     const std::int64_t legs = 2 * static_cast<std::int64_t>(rub.Times);
-    const auto movesPerLeg =
-        std::max<std::int64_t>(1, std::llround(rub.Seconds / _session.FrameTime() / static_cast<double>(legs)));
+    const auto movesPerLeg = MovesOver(rub.Seconds / static_cast<double>(legs));
     Input().PressTouch(0, rub.From);
     Frame();
     for (std::int64_t leg = 0; leg < legs; ++leg) {
-      const Engine::Vector2 from = leg % 2 == 0 ? rub.From : rub.To;
-      const Engine::Vector2 to = leg % 2 == 0 ? rub.To : rub.From;
-      for (std::int64_t i = 1; i <= movesPerLeg; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(movesPerLeg);
-        Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        Frame();
-      }
+      if (leg % 2 == 0)
+        MoveFinger(rub.From, rub.To, movesPerLeg);
+      else
+        MoveFinger(rub.To, rub.From, movesPerLeg);
     }
     Input().ReleaseTouch(0);
     Frame();
