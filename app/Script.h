@@ -15,6 +15,8 @@
 //   rub X1 Y1 X2 Y2 TIMES [SECONDS]   one finger from the first point to the second and back, TIMES
 //                                     times, over SECONDS in all (default 0.5 s a round trip)
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
+//   rotate X Y RADIUS FROM TO [SECONDS]  two fingers opposite each other about X Y turn together
+//                                     from FROM to TO degrees (counter-clockwise from straight up)
 //   screenshot NAME                   write the screen as it is now to NAME.png
 //   close-advert                      tap the close button of the advert card on screen (the window's)
 //   play-level N|ID|end               from the menu, a level or its win, play level N of the list, or the
@@ -109,6 +111,15 @@ inline constexpr int MaxRubTimes = 1000;
 struct Orientation {
   Engine::DeviceOrientation Value = Engine::DeviceOrientation::Portrait;
 };
+/// Two fingers RADIUS pixels from Centre on opposite sides: finger 0 at From degrees counter-clockwise
+/// from straight up, finger 1 half a turn further; both press, turn together to To over Seconds, and
+/// lift.
+struct Rotate {
+  Engine::Vector2 Centre;
+  float Radius = 0;
+  float From = 0, To = 0;
+  double Seconds = DefaultDragSeconds;
+};
 struct Screenshot {
   std::string Name;
 };
@@ -152,8 +163,8 @@ struct ExpectBuilt {
 };
 
 using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub, Orientation,
-                             Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive,
-                             ExpectText, ExpectLocation, ExpectBuilt>;
+                             Rotate, Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog,
+                             ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
 
 }  // namespace Vexalo::App::Commands
 
