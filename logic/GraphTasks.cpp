@@ -1,6 +1,7 @@
 #include "logic/GraphTasks.h"
 
 #include "logic/AllGameObjectsDisabled.h"
+#include "logic/ClearWindowConfition.h"
 #include "logic/CompareIdComponent.h"
 #include "logic/CompareSiblingIndex.h"
 #include "logic/CopyRectTransformValuesFromObject.h"
@@ -134,6 +135,9 @@ struct GraphTaskTypes {
         .Field("SwipeObject", &PersistentSwipeCondition::SwipeObject)
         .Field("PartRequired", &PersistentSwipeCondition::PartRequired)
         .Field("Less", &PersistentSwipeCondition::Less);
+    RegisterCondition<ClearWindowConfition>(registry, "ClearWindowConfition")
+        .Field("ImageDrawer", &ClearWindowConfition::ImageDrawer)
+        .Field("TargetClearState", &ClearWindowConfition::TargetClearState);
 
     // Actions.
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");
