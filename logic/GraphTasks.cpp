@@ -1,5 +1,6 @@
 #include "logic/GraphTasks.h"
 
+#include "logic/AllAnimalsPlacedCondition.h"
 #include "logic/AllGameObjectsDisabled.h"
 #include "logic/ClearWindowConfition.h"
 #include "logic/CompareIdComponent.h"
@@ -19,6 +20,7 @@
 #include "logic/IsReadyComponent.h"
 #include "logic/LevelComplete.h"
 #include "logic/MoveAnchorPosition.h"
+#include "logic/NDifferencesFound.h"
 #include "logic/PersistentSwipeCondition.h"
 #include "logic/PlaySoundEvent.h"
 #include "logic/RectTransformInArea.h"
@@ -127,6 +129,13 @@ struct GraphTaskTypes {
     RegisterCondition<RubCondition>(registry, "RubCondition")
         .Field("RubObject", &RubCondition::RubObject)
         .Field("RubRequired", &RubCondition::RubRequired);
+    RegisterCondition<NDifferencesFound>(registry, "NDifferencesFound")
+        .Field("TargetCount", &NDifferencesFound::TargetCount)
+        .Field("DifferenceAreas", &NDifferencesFound::DifferenceAreas);
+
+    // Conditions: single levels.
+    RegisterCondition<::AllAnimalsPlacedCondition>(registry, "AllAnimalsPlacedCondition")
+        .Field("animalPlaces", &::AllAnimalsPlacedCondition::animalPlaces);
     RegisterCondition<SwipeCondition>(registry, "SwipeCondition")
         .Field("SwipeObject", &SwipeCondition::SwipeObject)
         .Field("PartRequired", &SwipeCondition::PartRequired)
