@@ -39,6 +39,9 @@
 #include "input/VerticalSwipeObject.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/content/Registry.h"
+#include "platform/ui/UiTypes.h"
+
+#include <fmt/format.h>
 
 namespace Vexalo {
 
@@ -221,6 +224,25 @@ void RegisterInputTypes(Engine::Registry& registry) {
   // EventSystemsImageExpanderProvider too.
   registry.Component<ImageDrawer::DirtImageDrawer>("DirtImageDrawer")
       .Field("_radius", &ImageDrawer::DirtImageDrawer::_radius)
+      .Field("_tempTexture", &ImageDrawer::DirtImageDrawer::_tempTexture)
+      .Field("_originalTexture", &ImageDrawer::DirtImageDrawer::_originalTexture)
+      .Check([](const ImageDrawer::DirtImageDrawer& drawer, Engine::ReadContext& context) {
+        // The working copy is what gets scratched: it must exist beside the picture, at its size.
+        const auto& working = drawer._tempTexture;
+        const auto& original = drawer._originalTexture;
+        if (!working && !original) return;
+        if (!original) {
+          auto step = context.Enter("_originalTexture");
+          context.Error("a scratch-off picture needs the picture (\"_originalTexture\") beside its working copy");
+        } else if (!working) {
+          auto step = context.Enter("_tempTexture");
+          context.Error("a scratch-off picture needs a working copy (\"_tempTexture\") beside the picture");
+        } else if (working->Width() != original->Width() || working->Height() != original->Height()) {
+          auto step = context.Enter("_tempTexture");
+          context.Error(fmt::format("the working copy is {}x{} pixels but the picture is {}x{}", working->Width(),
+                                    working->Height(), original->Width(), original->Height()));
+        }
+      })
       .Implements<IEventSystemsImageExpanderConsumer>("IEventSystemsImageExpanderConsumer");
   registry.Component<ImageDrawer::TargetSearchPoint>("TargetSearchPoint")
       .Field("_dirtImageDrawer", &ImageDrawer::TargetSearchPoint::_dirtImageDrawer)

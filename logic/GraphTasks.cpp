@@ -1,6 +1,8 @@
 #include "logic/GraphTasks.h"
 
+#include "logic/AllAnimalsPlacedCondition.h"
 #include "logic/AllGameObjectsDisabled.h"
+#include "logic/ClearWindowConfition.h"
 #include "logic/CompareIdComponent.h"
 #include "logic/CompareSiblingIndex.h"
 #include "logic/CopyRectTransformValuesFromObject.h"
@@ -18,6 +20,7 @@
 #include "logic/IsReadyComponent.h"
 #include "logic/LevelComplete.h"
 #include "logic/MoveAnchorPosition.h"
+#include "logic/NDifferencesFound.h"
 #include "logic/PersistentSwipeCondition.h"
 #include "logic/PlaySoundEvent.h"
 #include "logic/RectTransformInArea.h"
@@ -126,6 +129,13 @@ struct GraphTaskTypes {
     RegisterCondition<RubCondition>(registry, "RubCondition")
         .Field("RubObject", &RubCondition::RubObject)
         .Field("RubRequired", &RubCondition::RubRequired);
+    RegisterCondition<NDifferencesFound>(registry, "NDifferencesFound")
+        .Field("TargetCount", &NDifferencesFound::TargetCount)
+        .Field("DifferenceAreas", &NDifferencesFound::DifferenceAreas);
+
+    // Conditions: single levels.
+    RegisterCondition<::AllAnimalsPlacedCondition>(registry, "AllAnimalsPlacedCondition")
+        .Field("animalPlaces", &::AllAnimalsPlacedCondition::animalPlaces);
     RegisterCondition<SwipeCondition>(registry, "SwipeCondition")
         .Field("SwipeObject", &SwipeCondition::SwipeObject)
         .Field("PartRequired", &SwipeCondition::PartRequired)
@@ -134,6 +144,9 @@ struct GraphTaskTypes {
         .Field("SwipeObject", &PersistentSwipeCondition::SwipeObject)
         .Field("PartRequired", &PersistentSwipeCondition::PartRequired)
         .Field("Less", &PersistentSwipeCondition::Less);
+    RegisterCondition<ClearWindowConfition>(registry, "ClearWindowConfition")
+        .Field("ImageDrawer", &ClearWindowConfition::ImageDrawer)
+        .Field("TargetClearState", &ClearWindowConfition::TargetClearState);
 
     // Actions.
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");
