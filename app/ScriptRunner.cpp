@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -58,7 +59,10 @@ class Player {
                      [&](const Wait& c) { WaitSeconds(c.Seconds); },
                      [&](const Frames& c) { RunFrames(c.Count); },
                      [&](const Tap& c) { TapAt(c.Point); },
-                     [&](const Drag& c) { DragAlong(c.From, c.To, c.Seconds); },
+                     [&](const Drag& c) {
+                       StrokeAlong({{c.From, c.To}}, c.Seconds);
+                     },
+                     [&](const Draw& c) { StrokeAlong(c.Points, c.Seconds); },
                      [&](const Hold& c) {
                        Input().PressTouch(0, c.Point);
                        Frame();
@@ -69,7 +73,7 @@ class Player {
                      [&](const Click& c) { TapAt(CentreOf(OnScreen(c.Node))); },
                      [&](const DragTo& c) {
                        const Engine::Vector2 from = CentreOf(OnScreen(c.From));
-                       DragAlong(from, CentreOf(OnScreen(c.To)), c.Seconds);
+                       StrokeAlong({{from, CentreOf(OnScreen(c.To))}}, c.Seconds);
                      },
                      [&](const Touch& c) {
                        if (c.Action == TouchAction::Down) {
@@ -178,14 +182,25 @@ class Player {
     Input().ReleaseTouch(0);
     Frame();
   }
-  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
+  // One finger pressed at the first point, moved once a frame along the polyline, released at the
+  // last. The frames of SECONDS are shared out over the segments by their lengths; every segment
+  // gets at least one move and ends exactly on its corner, so a stroke never cuts a corner.
+  void StrokeAlong(std::span<const Engine::Vector2> points, double seconds) {
     const auto moves = std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
-    Input().PressTouch(0, from);
+    double length = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) length += Engine::Vector2::Distance(points[k - 1], points[k]);
+    const auto segments = static_cast<double>(points.size() - 1);
+    Input().PressTouch(0, points.front());
     Frame();
-    for (std::int64_t i = 1; i <= moves; ++i) {
-      const float t = static_cast<float>(i) / static_cast<float>(moves);
-      Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-      Frame();
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const Engine::Vector2 from = points[k - 1], to = points[k];
+      const double share = length > 0 ? Engine::Vector2::Distance(from, to) / length : 1.0 / segments;
+      const auto steps = std::max<std::int64_t>(1, std::llround(static_cast<double>(moves) * share));
+      for (std::int64_t i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Frame();
+      }
     }
     Input().ReleaseTouch(0);
     Frame();
