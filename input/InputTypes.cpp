@@ -1,5 +1,5 @@
 #include "input/InputTypes.h"
-
+#include "input/CoverLineComponent.h"
 #include "input/DirtImageDrawer.h"
 #include "input/DisableMultiTouch.h"
 #include "input/DragAndPointerEvents.h"
@@ -16,21 +16,29 @@
 #include "input/DragRectTransform.h"
 #include "input/DragRectTransformMinMaxPos.h"
 #include "input/DragThresholdChange.h"
+#include "input/DrawPhysicsLineController.h"
 #include "input/DropSelfOnDrop.h"
 #include "input/EventSystemsImageExpanderProvider.h"
 #include "input/GlideHomeOnMiss.h"
 #include "input/HorizontalSwipeObject.h"
 #include "input/MoveOnDrop.h"
 #include "input/PersistentSwipe.h"
+#include "input/PhysicsTargetObject.h"
 #include "input/PinchGesture.h"
 #include "input/PointerRectTransform.h"
 #include "input/RubArea.h"
 #include "input/ShakeDetection.h"
+#include "input/SwipeDrawChecker.h"
+#include "input/SwipeDrawCheckerBase.h"
+#include "input/SwipeDrawCheckerPoints.h"
+#include "input/SwipeLineRendererDrawer.h"
+#include "input/SwipePhysicsLineRendererDrawer.h"
 #include "input/TargetHighlight.h"
 #include "input/TargetSearchPoint.h"
 #include "input/VerticalSwipeObject.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/content/Registry.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Vexalo {
 
@@ -175,6 +183,37 @@ void RegisterInputTypes(Engine::Registry& registry) {
   registry.Component<ImageDrawer::TargetSearchPoint>("TargetSearchPoint")
       .Field("_dirtImageDrawer", &ImageDrawer::TargetSearchPoint::_dirtImageDrawer)
       .Field("_targetDistance", &ImageDrawer::TargetSearchPoint::_targetDistance);
+
+  // Drawn strokes: the drawers, the checkers that judge a stroke (referenced by their base's name
+  // "SwipeDrawCheckerBase"), and the falling line with what it lands on.
+  registry.Component<::SwipeLineRendererDrawer>("SwipeLineRendererDrawer");
+  registry.Component<::SwipePhysicsLineRendererDrawer>("SwipePhysicsLineRendererDrawer")
+      .Field("_lineMaterial", &::SwipePhysicsLineRendererDrawer::_lineMaterial);
+  registry.Interface<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
+  registry.Component<::SwipeDrawChecker>("SwipeDrawChecker")
+      .Field("_swipeLineRendererDrawer", &::SwipeDrawCheckerBase::_swipeLineRendererDrawer)
+      .Field("_target1", &::SwipeDrawChecker::_target1)
+      .Field("_target2", &::SwipeDrawChecker::_target2)
+      .Field("_correctRect", &::SwipeDrawChecker::_correctRect)
+      .Implements<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
+  registry.Component<::SwipeDrawCheckerPoints>("SwipeDrawCheckerPoints")
+      .Field("_swipeLineRendererDrawer", &::SwipeDrawCheckerBase::_swipeLineRendererDrawer)
+      .Field("_target1", &::SwipeDrawChecker::_target1)
+      .Field("_target2", &::SwipeDrawChecker::_target2)
+      .Field("_correctRect", &::SwipeDrawChecker::_correctRect)
+      .Field("_pointsToPass", &::SwipeDrawCheckerPoints::_pointsToPass)
+      .Implements<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
+  registry.Component<::DrawPhysicsLineController>("DrawPhysicsLineController")
+      .Field("_blackboard", &::DrawPhysicsLineController::_blackboard)
+      .Field("_swipePhysicsLineRendererDrawer", &::DrawPhysicsLineController::_swipePhysicsLineRendererDrawer)
+      .Field("_userMistakeMarker", &::DrawPhysicsLineController::_userMistakeMarker)
+      .Field("_checkRaycastTransforms", &::DrawPhysicsLineController::_checkRaycastTransforms)
+      .Method("ShowMistake", &::DrawPhysicsLineController::ShowMistake)
+      .Method("Clear", &::DrawPhysicsLineController::Clear)
+      .Method("CheckRaycast", &::DrawPhysicsLineController::CheckRaycast);
+  registry.Component<::CoverLineComponent>("CoverLineComponent");
+  registry.Component<::PhysicsTargetObject>("PhysicsTargetObject")
+      .Field("_blackboard", &::PhysicsTargetObject::_blackboard);
 }
 
 Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view name) {

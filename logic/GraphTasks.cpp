@@ -7,6 +7,7 @@
 #include "logic/DragAndPointerSettings.h"
 #include "logic/DragDropCondition.h"
 #include "logic/DragHoverCondition.h"
+#include "logic/DrawSwipeCondition.h"
 #include "logic/EnableMonoBehavior.h"
 #include "logic/GameObjectActive.h"
 #include "logic/GameWinEvent.h"
@@ -114,6 +115,8 @@ struct GraphTaskTypes {
     RegisterCondition<DragHoverCondition>(registry, "DragHoverCondition")
         .Field("DragHoverObject", &DragHoverCondition::DragHoverObject)
         .Field("Release", &DragHoverCondition::Release);
+    RegisterCondition<DrawSwipeCondition>(registry, "DrawSwipeCondition")
+        .Field("SwipeChecker", &DrawSwipeCondition::SwipeChecker);
     RegisterCondition<RubCondition>(registry, "RubCondition")
         .Field("RubObject", &RubCondition::RubObject)
         .Field("RubRequired", &RubCondition::RubRequired);
