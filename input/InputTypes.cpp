@@ -190,19 +190,17 @@ void RegisterInputTypes(Engine::Registry& registry) {
   registry.Component<::SwipePhysicsLineRendererDrawer>("SwipePhysicsLineRendererDrawer")
       .Field("_lineMaterial", &::SwipePhysicsLineRendererDrawer::_lineMaterial);
   registry.Interface<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
-  registry.Component<::SwipeDrawChecker>("SwipeDrawChecker")
-      .Field("_swipeLineRendererDrawer", &::SwipeDrawCheckerBase::_swipeLineRendererDrawer)
-      .Field("_target1", &::SwipeDrawChecker::_target1)
-      .Field("_target2", &::SwipeDrawChecker::_target2)
-      .Field("_correctRect", &::SwipeDrawChecker::_correctRect)
-      .Implements<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
-  registry.Component<::SwipeDrawCheckerPoints>("SwipeDrawCheckerPoints")
-      .Field("_swipeLineRendererDrawer", &::SwipeDrawCheckerBase::_swipeLineRendererDrawer)
-      .Field("_target1", &::SwipeDrawChecker::_target1)
-      .Field("_target2", &::SwipeDrawChecker::_target2)
-      .Field("_correctRect", &::SwipeDrawChecker::_correctRect)
-      .Field("_pointsToPass", &::SwipeDrawCheckerPoints::_pointsToPass)
-      .Implements<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
+  const auto checker = [&registry]<typename T>(std::string name) -> Engine::TypeRegistrar<T> {
+    return registry.Component<T>(std::move(name))
+        .Field("_swipeLineRendererDrawer", &::SwipeDrawCheckerBase::_swipeLineRendererDrawer)
+        .Field("_target1", &::SwipeDrawChecker::_target1)
+        .Field("_target2", &::SwipeDrawChecker::_target2)
+        .Field("_correctRect", &::SwipeDrawChecker::_correctRect)
+        .template Implements<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
+  };
+  checker.operator()<::SwipeDrawChecker>("SwipeDrawChecker");
+  checker.operator()<::SwipeDrawCheckerPoints>("SwipeDrawCheckerPoints")
+      .Field("_pointsToPass", &::SwipeDrawCheckerPoints::_pointsToPass);
   registry.Component<::DrawPhysicsLineController>("DrawPhysicsLineController")
       .Field("_blackboard", &::DrawPhysicsLineController::_blackboard)
       .Field("_swipePhysicsLineRendererDrawer", &::DrawPhysicsLineController::_swipePhysicsLineRendererDrawer)
