@@ -184,14 +184,14 @@ TEST_F(StrokeTest, PointsArePassedByDragStepsInAnyOrderButNotByThePress) {
 // a mistake marker, and a static box "Box" (x −100..100, y −600..−400) that tells "OnCollision".
 class PhysicsLineTest : public ::testing::Test {
  protected:
-  void Build(const std::vector<std::string>& checkNodes) {
+  void Build(const std::vector<std::string>& checkNodes,
+             const std::vector<const char*>& flags = {"IsLineCreated", "IsCover", "OnCollision"}) {
     Engine::RegisterGraphTypes(level->Types);
     Engine::RegisterPhysicsTypes(level->Types);
     Engine::PhysicsWorld::Install(level->World);
     Engine::SceneNode& logic = level->Node("Logic", {0, 0}, {10, 10});
     json variables = json::object();
-    for (const char* name : {"IsLineCreated", "IsCover", "OnCollision"})
-      variables[name] = {{"type", "bool"}, {"value", false}};
+    for (const char* name : flags) variables[name] = {{"type", "bool"}, {"value", false}};
     owner = &level->Add<Engine::GraphOwner>(logic, {{"_graph", {{"variables", variables}, {"states", json::array()}}}});
     Engine::SceneNode& box = level->Node("Box", {0, -500}, {200, 200});
     box.AddComponent<Engine::BoxCollider2D>().SetSize({200, 200});
@@ -322,6 +322,16 @@ TEST_F(PhysicsLineTest, ShowMistakeShowsTheMarkerAtItsOwnNode) {
   controller->ShowMistake();
   EXPECT_TRUE(Near(InputLevel::At(*level->Root->Find("Canvas/Full/Cross")), {200, 300}));
   EXPECT_EQ(marker->RunningRoutineCount(), 1u);  // the fade runs
+}
+
+TEST_F(PhysicsLineTest, FlagMissingFromTheGraphIsLoggedWithTheWritersNode) {
+  Engine::LogCapture log;
+  Build({}, {"IsCover", "OnCollision"});
+  DrawLine();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                           "\"Level/Canvas/Full/Logic\": the level graph has no bool variable \"IsLineCreated\""))
+      << (log.Errors().empty() ? "no error" : log.Errors().front());
+  EXPECT_FALSE(drawer->Node().ActiveSelf());  // the rest of the reaction still happens
 }
 
 }  // namespace
