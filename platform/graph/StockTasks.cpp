@@ -5,10 +5,6 @@
 
 namespace Engine {
 
-std::string CheckBoolean::Description() const { return Describe("{0} == {1}", valueA.Display(), valueB.Display()); }
-
-bool CheckBoolean::OnCheck() { return Read(valueA) == Read(valueB); }
-
 std::string Wait::Description() const { return Describe("Wait {0} sec.", waitTime.Display()); }
 
 void Wait::OnExecute() {
@@ -37,9 +33,6 @@ void ExecuteFunction::OnExecute() {
 }
 
 void RegisterStockTasks(Registry& registry) {
-  RegisterCondition<CheckBoolean>(registry, "CheckBoolean")
-      .Field("valueA", &CheckBoolean::valueA)
-      .Field("valueB", &CheckBoolean::valueB);
   RegisterAction<Wait>(registry, "Wait").Field("waitTime", &Wait::waitTime);
   RegisterAction<ExecuteFunction>(registry, "ExecuteFunction").Field("functions", &ExecuteFunction::functions);
 }

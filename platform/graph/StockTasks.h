@@ -1,7 +1,6 @@
-// StockTasks: the general-purpose tasks every graph can use, beside the game's own:
+// StockTasks: the general-purpose actions every graph can use, beside the game's own (the generic
+// condition on a bool variable is CheckBoolean.h):
 //
-// - condition "CheckBoolean": holds when valueA equals valueB (valueB is true unless given); bind
-//   valueA to a bool variable that level components write ({"var": "IsCover"}).
 // - action "Wait": ends after waitTime seconds of game time (stands still at time scale 0).
 // - action "ExecuteFunction": calls content-callable methods, in list order, and ends at once:
 //   "functions": [{"node": path, "type": TypeName, "method": name}, ...] (ContentEvent.h).
@@ -12,18 +11,6 @@
 #include "platform/scene/Routine.h"
 
 namespace Engine {
-
-class CheckBoolean final : public GraphCondition {
- public:
-  GraphParam<bool> valueA;
-  GraphParam<bool> valueB{true};
-
-  /// "{0} == {1}".
-  std::string Description() const override;
-
- protected:
-  bool OnCheck() override;
-};
 
 class Wait final : public GraphAction {
  public:
@@ -50,7 +37,7 @@ class ExecuteFunction final : public GraphAction {
   void OnExecute() override;
 };
 
-/// Registers the three under their names.
+/// Registers both under their names.
 void RegisterStockTasks(Registry& registry);
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-// The stock tasks: a bool check bound to a variable, a wait in game time, calls of content methods.
+// The stock actions: a wait in game time and calls of content methods, after a bool check.
 #include "platform/graph/GraphOwner.h"
 #include "tests/platform/graph/GraphTestTasks.h"
 
@@ -16,7 +16,7 @@ json LampGraph() {
       {"states",
        {{{"name", "Idle"},
          {"transitions",
-          {{{"to", "Switch"}, {"conditions", {{{"type", "CheckBoolean"}, {"valueA", {{"var", "Go"}}}}}}}}}},
+          {{{"to", "Switch"}, {"conditions", {{{"type", "CheckBoolean"}, {"Value", {{"var", "Go"}}}}}}}}}},
         {{"name", "Switch"},
          {"actions",
           {{{"type", "Wait"}, {"waitTime", 0.5}},
@@ -26,7 +26,7 @@ json LampGraph() {
         {{"name", "Done"}}}}};
 }
 
-TEST_F(GraphFixture, CheckBooleanWaitAndExecuteFunctionRunInOrder) {
+TEST_F(GraphFixture, WaitAndExecuteFunctionRunInOrder) {
   auto& owner = Play(LampGraph(), {{{"name", "Lamp"}}});
   Engine::SceneNode& lamp = *owner.Node().Find("Lamp");
   World.Frames(3);
