@@ -8,10 +8,11 @@
 // each with an optional "name" and "size" ([w, h] pixels; emoji default to 128 × 128, shapes and
 // files to 100 × 100). A node's "rect" may hold anchorMin, anchorMax, pivot, anchoredPosition,
 // sizeDelta ([x, y] each), rotation (degrees about z, or [x, y, z]), scale ([x, y] or [x, y, z]) and z.
-// A material is {"color": "#RRGGBB"} (or "#RRGGBBAA").
+// A material is {"color": "#RRGGBB"} (or "#RRGGBBAA"). Curves and animator controllers: AnimationContent.h.
 #pragma once
 
 #include "platform/content/FieldCodec.h"
+#include "platform/ui/AnimationContent.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Sprite.h"
 
