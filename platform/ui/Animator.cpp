@@ -335,6 +335,8 @@ void Animator::Update() {
   Advance(frame * _speed);
 }
 
+void Animator::OnEnable() { EvaluateTracks(); }
+
 void Animator::OnDisable() {
   if (!_keepStateOnDisable) ResetToDefaults();
 }

@@ -200,6 +200,9 @@ class Animator : public Component {
   void Advance(double seconds);
 
  protected:
+  /// Writes the current states' tracks to the node, so that the frame the animator appears in
+  /// already shows them (a trigger set now acts on the next frame).
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 

@@ -227,6 +227,18 @@ TEST_F(AnimationContentTest, TheAnimatorMovesItsNodeAndGivesTheRestValuesBack) {
   EXPECT_EQ(rect.LocalScale(), (Vector3{1.5f, 0.5f, 1}));
 }
 
+TEST_F(AnimationContentTest, ANewAnimatorShowsItsDefaultStateInTheFrameItAppears) {
+  auto loaded = LoadAnimated(R"({"type": "AnimatorController", "_layers": [{"_defaultState": "Unplaced", "_states": [
+      {"_name": "Unplaced", "_tracks": {"scale": [[0, 0]]}}, {"_name": "Placed"}],
+    "_transitions": [{"_fromAnyState": true, "_to": "Placed", "_trigger": "Place"}]}]})");
+  ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front().ToString();
+  SceneNode& node = world.Attach(std::move(loaded.Value));
+  node.GetComponent<Animator>()->SetTrigger("Place");
+  EXPECT_EQ(UiRect::Of(node).LocalScale().x, 0.0f) << "drawn this frame: not at full size before the trigger acts";
+  world.Frames(2);
+  EXPECT_EQ(UiRect::Of(node).LocalScale().x, 1.0f);
+}
+
 TEST_F(AnimationContentTest, AlphaTracksNeedACanvasGroupOnTheNode) {
   const std::string controller = R"({"type": "AnimatorController", "_layers": [{"_states": [
       {"_name": "Fade", "_tracks": {"alpha": "linear"}}]}]})";
