@@ -1,11 +1,15 @@
 // The map's animated components written as content: a location button, a hammer mark or a building
 // whose animator's controller lacks a trigger the component sets (or the state a hammer mark asks
-// for) is a load error at the component, since the trigger would silently do nothing.
+// for) is a load error at the component, since the trigger would silently do nothing; the path's and
+// the win screen's bars ease along the curves content gives them.
+#include "map/LocationPath.h"
+#include "map/LocationProgressBar.h"
 #include "map/MapTypes.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
 #include "platform/content/SceneTypes.h"
 #include "platform/services/ServiceTypes.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiTypes.h"
 #include "tests/support/TestWorld.h"
 
@@ -49,6 +53,14 @@ class MapAnimatorContentTest : public ::testing::Test {
     std::vector<std::string> faults;
     for (const auto& error : loaded.Errors) faults.push_back(error.Pointer + ": " + error.Message);
     return faults;
+  }
+
+  /// Loads `json` as a scene and attaches it to `world`; null after a failed test assertion.
+  Engine::SceneNode* Attach(const std::string& json, Engine::Testing::TestWorld& world) {
+    _library.SetFileText("bars.json", json);
+    auto loaded = _library.LoadScene("bars.json", world);
+    EXPECT_TRUE(loaded.Ok()) << (loaded.Errors.empty() ? "" : loaded.Errors.front().ToString());
+    return loaded.Ok() ? &world.Attach(std::move(loaded.Value)) : nullptr;
   }
 
  private:
@@ -97,3 +109,25 @@ TEST_F(MapAnimatorContentTest, AnAnimatorThatLacksAComponentsTriggerOrStateIsAnE
 }
 
 }  // namespace
+
+TEST_F(MapAnimatorContentTest, ThePathAndTheWinScreensBarEaseAlongTheirContentCurves) {
+  Engine::Testing::TestWorld world;
+  Engine::SceneNode* root = Attach(R"({"root": {"name": "Root", "children": [
+      {"name": "Path", "components": [{"type": "Image", "_type": "Filled"},
+          {"type": "LocationPath", "_fillImage": "Path", "_fillCurve": "ease-in", "_duration": 1}]},
+      {"name": "Bar", "components": [{"type": "Image", "_type": "Filled"},
+          {"type": "LocationProgressBar", "_fillImage": "Bar", "_duration": 1,
+           "_fillCurve": {"shape": "ease-out", "from": [0, 0], "to": [1, 1]}}]}]}})",
+                                   world);
+  ASSERT_NE(root, nullptr);
+  auto fill = [&](const char* node) { return root->Find(node)->GetComponent<Engine::Image>()->FillAmount(); };
+  root->Find("Path")->GetComponent<Vexalo::LocationPath>()->Fill();
+  root->Find("Bar")->GetComponent<Vexalo::LocationProgressBar>()->Init(0, 4, 4, 0.0f, {});
+  world.RunFor(0.5);
+  // Halfway through: ease-in has covered a quarter, ease-out three quarters (a straight line: half).
+  EXPECT_NEAR(fill("Path"), 0.25f, 0.03f);
+  EXPECT_NEAR(fill("Bar"), 0.75f, 0.03f);
+  world.RunFor(0.6);
+  EXPECT_FLOAT_EQ(fill("Path"), 1.0f);
+  EXPECT_FLOAT_EQ(fill("Bar"), 1.0f);
+}
