@@ -297,6 +297,11 @@ std::span<const CommandSpec> CommandTable() {
          a.ExpectCount(2, 2);
          return ExpectBuilt{a.Word(0), a.Word(1)};
        }},
+      {"expect-animator", "expect-animator NODEPATH STATE",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(2, 2);
+         return ExpectAnimator{a.Path(0), a.Word(1)};
+       }},
   }};
   return table;
 }

@@ -32,6 +32,7 @@
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
 //   expect-location ID                the map's current location
 //   expect-built ID none|L:E,...      the stages a location's save file holds (stage:choice, in order)
+//   expect-animator NODEPATH STATE    the current state of the first layer of the node's Animator
 //
 // Words are separated by blanks. A word that starts with a double quote runs to the closing quote
 // (inside it \" is a quote and \\ a backslash), so texts and node names may hold blanks and '#'. A
@@ -169,9 +170,14 @@ struct ExpectBuilt {
   std::string Built;
 };
 
+struct ExpectAnimator {
+  std::string Node;
+  std::string State;
+};
+
 using Command = std::variant<Wait, Frames, Tap, Drag, Draw, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub,
                              Orientation, Rotate, Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue,
-                             ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
+                             ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt, ExpectAnimator>;
 
 }  // namespace Vexalo::App::Commands
 

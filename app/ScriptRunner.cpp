@@ -8,6 +8,7 @@
 #include "persistence/Serializer.h"
 #include "platform/input/ShakeBurst.h"
 #include "platform/services/LocalNotifications.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
@@ -143,6 +144,14 @@ class Player {
                      [&](const ExpectBuilt& c) {
                        const std::string built = BuiltStages(c.Id);
                        if (built != c.Built) Fail(c.Built, built);
+                     },
+                     [&](const ExpectAnimator& c) {
+                       const auto* animator = Resolve(c.Node).GetComponent<Engine::Animator>();
+                       if (animator == nullptr) Error(fmt::format("{} has no Animator", Quote(c.Node)));
+                       if (!animator->Controller())
+                         Error(fmt::format("the Animator of {} has no controller", Quote(c.Node)));
+                       const std::string& state = animator->CurrentStateName(0);
+                       if (state != c.State) Fail(Quote(c.State), Quote(state));
                      },
                  },
                  _step->Command);
