@@ -1,8 +1,9 @@
 #include "platform/graph/GraphTypes.h"
 
-#include "platform/graph/BuiltinTasks.h"
 #include "platform/graph/CheckBoolean.h"
 #include "platform/graph/GraphOwner.h"
+#include "platform/graph/StockTasks.h"
+#include "platform/graph/VariableTasks.h"
 
 namespace Engine {
 
@@ -11,7 +12,8 @@ void RegisterGraphTypes(Registry& registry) {
   RegisterCondition<CheckBoolean>(registry, "CheckBoolean")
       .Field("Value", &CheckBoolean::Value)
       .Field("Expected", &CheckBoolean::Expected);
-  RegisterBuiltinTasks(registry);
+  RegisterStockTasks(registry);
+  RegisterVariableTasks(registry);
 }
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
-#include "platform/ui/Animator.h"
+#include "platform/ui/AnimationContent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -20,8 +20,6 @@
 #include "platform/ui/UiRect.h"
 
 #include <fmt/format.h>
-
-#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -242,30 +240,6 @@ void FieldCodec<Material>::Read(const nlohmann::json& value, Material& out, Read
   }
 }
 
-void FieldCodec<AnimationCurve>::Read(const nlohmann::json& value, AnimationCurve& out, ReadContext& context) {
-  out = AnimationCurve{};
-  constexpr const char* form =
-      "an animation curve: [[time, value], ...] or [[time, value, inTangent, outTangent], ...]";
-  if (!context.Expect(value, nlohmann::json::value_t::array, form)) return;
-  std::vector<Keyframe> keys;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    auto step = context.Enter(i);
-    const nlohmann::json& key = value[i];
-    if (!key.is_array() || (key.size() != 2 && key.size() != 4) ||
-        !std::all_of(key.begin(), key.end(), [](const nlohmann::json& n) { return n.is_number(); })) {
-      context.Error(fmt::format("expected {}", form));
-      return;
-    }
-    Keyframe frame{key[0].get<float>(), key[1].get<float>()};
-    if (key.size() == 4) {
-      frame.InTangent = key[2].get<float>();
-      frame.OutTangent = key[3].get<float>();
-    }
-    keys.push_back(frame);
-  }
-  out = AnimationCurve(std::move(keys));
-}
-
 /// Reaches the private editor-set fields of the UI components.
 struct UiTypes {
   static void Register(Registry& registry) {
@@ -368,8 +342,8 @@ struct UiTypes {
     registry.Component<Mask>("Mask")
         .Field("_rectangular", &Mask::_rectangular)
         .Field("_showMaskGraphic", &Mask::_showMaskGraphic);
-    // Controllers and particle settings are authored in code for now; content places the components.
-    registry.Component<Animator>("Animator").Method("SetTrigger", &Animator::SetTrigger);
+    RegisterAnimationTypes(registry);
+    // Particle settings are authored in code for now; content places the component.
     registry.Component<ParticleEffect>("ParticleEffect")
         .Method("Play", &ParticleEffect::Play)
         .Method("Stop", &ParticleEffect::Stop);

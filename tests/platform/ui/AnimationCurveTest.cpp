@@ -1,9 +1,5 @@
 #include "platform/ui/AnimationCurve.h"
 
-#include "platform/content/ContentLibrary.h"
-#include "platform/content/ReadContext.h"
-#include "platform/ui/UiTypes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,37 +11,6 @@ namespace {
 
 // Keys (0, 0) out-slope 2 and (2, 4) in-slope -1: the span of 2 scales both tangents.
 AnimationCurve Sloped() { return AnimationCurve({Keyframe{0, 0, 0, 2}, Keyframe{2, 4, -1, 0}}); }
-
-// A curve in content: keys of two numbers (flat tangents) or four; anything else is a load error that
-// leaves the curve empty.
-TEST(AnimationCurveContent, KeysReadWithOrWithoutTangentsAndBadKeysAreErrors) {
-  Registry registry;
-  RegisterUiTypes(registry);
-  ContentLibrary library("content", registry);
-  struct Case {
-    const char* json;
-    bool ok;
-    float atHalf;
-  };
-  const Case cases[] = {
-      {"[[0, 0], [1, 2]]", true, 1.0f},
-      {"[[0, 0, 0, 2], [1, 2, 2, 0]]", true, 1.0f},
-      {"[[0, 0], [0.5, 1], [1, 0]]", true, 1.0f},
-      {"[]", true, 0.0f},
-      {"[[0, 0], [1]]", false, 0.0f},
-      {"[[0, 0, 1], [1, 1]]", false, 0.0f},
-      {"[[0, \"a\"]]", false, 0.0f},
-      {"{\"keys\": []}", false, 0.0f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.json);
-    ReadContext context(library, "curve.json", false);
-    AnimationCurve curve = AnimationCurve::Linear(0, 5, 1, 5);
-    FieldCodec<AnimationCurve>::Read(nlohmann::json::parse(c.json), curve, context);
-    EXPECT_EQ(context.HasErrors(), !c.ok);
-    EXPECT_NEAR(curve.Evaluate(0.5f), c.atHalf, 1e-4f);
-  }
-}
 
 }  // namespace
 
