@@ -287,6 +287,14 @@ std::span<const CommandSpec> CommandTable() {
          a.ExpectCount(1, std::numeric_limits<std::size_t>::max());
          return ExpectText{a.Path(0), a.Rest(1)};
        }},
+      {"expect-position", "expect-position NODEPATH X Y",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(3, 3);
+         constexpr double limit = 1e6;
+         return ExpectPosition{a.Path(0),
+                               {static_cast<float>(a.Number(1, -limit, limit, "a coordinate in anchored units")),
+                                static_cast<float>(a.Number(2, -limit, limit, "a coordinate in anchored units"))}};
+       }},
       {"expect-location", "expect-location ID",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);

@@ -9,7 +9,8 @@
 #   # e2e: after NAME        first play NAME (a script in the same folder) on the same data folder;
 #                            it must finish
 #   # e2e: args ARGS...      more command-line arguments for this script's runs (also when another
-#                            script plays it first)
+#                            script plays it first); a run is seeded with --seed 1 unless ARGS name
+#                            a seed of their own
 #   # e2e: png NAME CHECK...  after the run, the screenshot NAME (in WORK/screenshots, where every run
 #                            writes its screenshots) passes the checks of PROBE (vexalo-png-probe:
 #                            "X,Y=#RRGGBB" from the top-left, or "varied")
@@ -65,7 +66,12 @@ function(play script result_code result_output)
     separate_arguments(words UNIX_COMMAND "${line}")
     list(APPEND extra_args ${words})
   endforeach()
-  execute_process(COMMAND ${launch} --data-dir "${data}" --seed 1 --script "${script}"
+  # Every run is seeded (1 unless the script's args name its own seed), so it plays the same each time.
+  set(seed --seed 1)
+  if("--seed" IN_LIST extra_args)
+    set(seed)
+  endif()
+  execute_process(COMMAND ${launch} --data-dir "${data}" ${seed} --script "${script}"
                           --screenshot-dir "${WORK}/screenshots" ${extra_args}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${result_code} "${code}" PARENT_SCOPE)
