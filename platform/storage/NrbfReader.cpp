@@ -4,6 +4,7 @@
 // anything is allocated for it; text that objects copy from earlier records is bounded by
 // MaxCopiedTextBytes; nesting is bounded by MaxDepth. A fault anywhere ends the read with a message
 // naming the byte offset.
+#include "platform/scene/MemoryResource.h"
 #include "platform/storage/Nrbf.h"
 #include "platform/storage/NrbfRecords.h"
 
@@ -13,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <memory_resource>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -47,7 +47,7 @@ struct ClassMetadata {
 /// a map. Every record takes more than one byte, so ids below the stream's length bound the vector.
 class ObjectIds {
  public:
-  ObjectIds(std::size_t streamBytes, std::pmr::memory_resource* memory)
+  ObjectIds(std::size_t streamBytes, Engine::pmr::memory_resource* memory)
       : _denseLimit(streamBytes), _dense(memory), _sparse(memory) {
     // Room for the ids a stream of this length usually numbers, within a bound, saves growing.
     _dense.reserve(std::min<std::size_t>(streamBytes / 16 + 2, 1024));
@@ -77,8 +77,8 @@ class ObjectIds {
  private:
   static constexpr ObjectIndex Unknown = std::numeric_limits<ObjectIndex>::max();
   std::size_t _denseLimit;
-  std::pmr::vector<ObjectIndex> _dense;
-  std::pmr::unordered_map<std::int32_t, ObjectIndex> _sparse;
+  Engine::pmr::vector<ObjectIndex> _dense;
+  Engine::pmr::unordered_map<std::int32_t, ObjectIndex> _sparse;
 };
 
 class Reader {
@@ -564,14 +564,14 @@ class Reader {
   // The reader's own tables live here while they fit, and on the heap beyond: a small stream is
   // read without allocating for them.
   std::array<std::byte, 4096> _scratchBytes;
-  std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
+  Engine::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
   ObjectIds _objects{_bytes.size(), &_scratch};
-  std::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
+  Engine::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
   // Keyed by the id of the object that carried them.
-  std::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
+  Engine::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
   // The objects that can hold references: class objects with a member that is not a primitive,
   // arrays whose elements are not primitives.
-  std::pmr::vector<ObjectIndex> _referring{&_scratch};
+  Engine::pmr::vector<ObjectIndex> _referring{&_scratch};
   const ClassMetadata* _lastClass = nullptr;  // the elements of _classes stay put
   std::int32_t _lastClassId = 0;
   std::size_t _values = 0;
