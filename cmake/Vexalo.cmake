@@ -13,8 +13,9 @@ if(VEXALO_WEB)
   # Programs run under Node read and write the real file system (the tests, the headless game); the
   # browser build links its own file system (app/CMakeLists.txt).
   # Its clang finds the coroutine types in std::experimental (see platform/scene/Coroutine.h) and warns.
-  target_compile_options(vexalo_options INTERFACE -pthread -Wno-deprecated-experimental-coroutine)
-  target_link_options(vexalo_options INTERFACE -pthread -sPTHREAD_POOL_SIZE=4 -sALLOW_MEMORY_GROWTH=1
+  # Errors travel as C++ exceptions, which emscripten leaves out unless asked.
+  target_compile_options(vexalo_options INTERFACE -pthread -fexceptions -Wno-deprecated-experimental-coroutine)
+  target_link_options(vexalo_options INTERFACE -pthread -fexceptions -sPTHREAD_POOL_SIZE=4 -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1 -Wno-pthreads-mem-growth)
 endif()
 

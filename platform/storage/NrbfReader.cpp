@@ -478,10 +478,11 @@ class Reader {
     if (rank < 1 || rank > Records::MaxRank || (oneDimension && rank != 1))
       Fail(fmt::format("an array of shape {} cannot have rank {}", shape, rank));
     Need(4 * static_cast<std::size_t>(rank), "the array lengths");
-    std::size_t count = 1;
+    // 64 bits wide on every target (size_t is 32 bits on some): at most MaxValues * (2^31 - 1).
+    std::uint64_t count = 1;
     for (std::int32_t i = 0; i < rank; ++i) {
       array.Lengths.push_back(Count("an array length"));
-      count *= static_cast<std::size_t>(array.Lengths.back());  // at most MaxValues * (2^31 - 1): no overflow
+      count *= static_cast<std::uint64_t>(array.Lengths.back());
       if (count > MaxValues)
         Fail(fmt::format("an array of more than {} elements is more than this reader accepts", MaxValues));
     }
@@ -492,7 +493,7 @@ class Reader {
       Fail(fmt::format("unknown element type kind {}", kind));
     array.Element.Kind = static_cast<BinaryType>(kind);
     ReadTypeDetails(array.Element);
-    ReadElements(array, count, depth);
+    ReadElements(array, static_cast<std::size_t>(count), depth);
     Register(id, std::move(array));
     return id;
   }
