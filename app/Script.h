@@ -4,13 +4,21 @@
 //   frames N                          run N frames
 //   tap X Y                           press and release one finger at a screen point
 //   drag X1 Y1 X2 Y2 [SECONDS]        press, move in a straight line over SECONDS, release
+//   draw X1 Y1 X2 Y2 ... [SECONDS]    press at the first point, move along the polyline over SECONDS,
+//                                     release (an odd count of numbers: the last is SECONDS)
 //   hold X Y SECONDS                  press, keep the finger down SECONDS of game time, release
 //   click NODEPATH                    tap the centre of a node's rectangle on screen
 //   dragto NODEPATH NODEPATH [SECONDS]  drag from one node's centre to another's
 //   touch ID down|move|up X Y         one finger's change; consecutive touch lines make one frame
 //   key NAME                          press and release a key (A..Z, 0..9, Space, Escape, F1, ...)
 //   shake                             shake the device
+//   pinch X Y FROM TO [SECONDS]       two fingers about X Y, side by side FROM pixels apart, move
+//                                     apart or together to TO pixels over SECONDS, then lift
+//   rub X1 Y1 X2 Y2 TIMES [SECONDS]   one finger from the first point to the second and back, TIMES
+//                                     times, over SECONDS in all (default 0.5 s a round trip)
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
+//   rotate X Y RADIUS FROM TO [SECONDS]  two fingers opposite each other about X Y turn together
+//                                     from FROM to TO degrees (counter-clockwise from straight up)
 //   screenshot NAME                   write the screen as it is now to NAME.png
 //   close-advert                      tap the close button of the advert card on screen (the window's)
 //   play-level N|ID|end               from the menu, a level or its win, play level N of the list, or the
@@ -24,6 +32,7 @@
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
 //   expect-location ID                the map's current location
 //   expect-built ID none|L:E,...      the stages a location's save file holds (stage:choice, in order)
+//   expect-animator NODEPATH STATE    the current state of the first layer of the node's Animator
 //
 // Words are separated by blanks. A word that starts with a double quote runs to the closing quote
 // (inside it \" is a quote and \\ a backslash), so texts and node names may hold blanks and '#'. A
@@ -65,6 +74,11 @@ struct Drag {
   Engine::Vector2 From, To;
   double Seconds = DefaultDragSeconds;
 };
+/// A stroke of one finger along a polyline of two or more points.
+struct Draw {
+  std::vector<Engine::Vector2> Points;
+  double Seconds = DefaultDragSeconds;
+};
 struct Hold {
   Engine::Vector2 Point;
   double Seconds = 0;
@@ -86,8 +100,33 @@ struct Key {
   Engine::KeyCode Code = Engine::KeyCode::None;
 };
 struct Shake {};
+/// Fingers 0 and 1 at (Centre.x ∓ distance / 2, Centre.y), pressed in one frame.
+struct Pinch {
+  Engine::Vector2 Centre;
+  double DistanceFrom = 0;
+  double DistanceTo = 0;
+  double Seconds = DefaultDragSeconds;
+};
+struct Rub {
+  Engine::Vector2 From, To;
+  int Times = 1;
+  double Seconds = 0;  // for all round trips
+};
+/// How long one round trip of a rub takes when the script does not say.
+inline constexpr double DefaultRubTripSeconds = 0.5;
+/// Most round trips one rub may make.
+inline constexpr int MaxRubTimes = 1000;
 struct Orientation {
   Engine::DeviceOrientation Value = Engine::DeviceOrientation::Portrait;
+};
+/// Two fingers RADIUS pixels from Centre on opposite sides: finger 0 at From degrees counter-clockwise
+/// from straight up, finger 1 half a turn further; both press, turn together to To over Seconds, and
+/// lift.
+struct Rotate {
+  Engine::Vector2 Centre;
+  float Radius = 0;
+  float From = 0, To = 0;
+  double Seconds = DefaultDragSeconds;
 };
 struct Screenshot {
   std::string Name;
@@ -131,9 +170,14 @@ struct ExpectBuilt {
   std::string Built;
 };
 
-using Command =
-    std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, CloseAdvert,
-                 PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
+struct ExpectAnimator {
+  std::string Node;
+  std::string State;
+};
+
+using Command = std::variant<Wait, Frames, Tap, Drag, Draw, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub,
+                             Orientation, Rotate, Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue,
+                             ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt, ExpectAnimator>;
 
 }  // namespace Vexalo::App::Commands
 
