@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "platform/scene/FloatChars.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ class Arguments {
   double Number(std::size_t i, double min, double max, std::string_view what) const {
     const std::string& word = Word(i);
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = Engine::FromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < min || value > max)
       throw Fail{fmt::format("\"{}\" is not {} (in: {})", word, what, _usage)};
     return value;

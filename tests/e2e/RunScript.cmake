@@ -1,6 +1,7 @@
 # Plays one end-to-end script headless on a fresh data folder and checks how the run ends.
 #   cmake -DVEXALO=<program> -DSCRIPT=<file.script> -DWORK=<scratch folder> -P RunScript.cmake
-# With -DWINDOW=<xvfb-run>, every run plays in the window instead, on a virtual X display, with
+# With -DRUNNER=<program|arg|...> the programs run through it (the WebAssembly build's: node and its
+# options, '|'-separated). With -DWINDOW=<xvfb-run>, every run plays in the window instead, on a virtual X display, with
 # --ads reward so that adverts answer as they do headless; with -DADVERT_CARDS=ON as well, without
 # --ads, so that adverts show their card as in play (a script closes it with close-advert).
 # Comment lines of the script starting with "# e2e:" say what to expect (default: exit code 0):
@@ -57,6 +58,12 @@ if(WINDOW)
 else()
   set(launch "${VEXALO}" --headless)
 endif()
+set(probe "${PROBE}")
+if(RUNNER)
+  string(REPLACE "|" ";" runner "${RUNNER}")
+  list(PREPEND launch ${runner})
+  list(PREPEND probe ${runner})
+endif()
 
 function(play script result_code result_output)
   set(extra_args)
@@ -99,7 +106,7 @@ endforeach()
 foreach(check IN LISTS png_checks)
   separate_arguments(words UNIX_COMMAND "${check}")
   list(POP_FRONT words name)
-  execute_process(COMMAND "${PROBE}" "${WORK}/screenshots/${name}.png" ${words}
+  execute_process(COMMAND ${probe} "${WORK}/screenshots/${name}.png" ${words}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "screenshot ${name}: ${out}${err}")
