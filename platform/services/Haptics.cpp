@@ -63,15 +63,19 @@ void Haptics::Play(HapticType type) {
   if (type == HapticType::None) return;
   Log::Info("Haptic: {}", HapticTypeName(type));
 #if defined(__EMSCRIPTEN__)
-  // The page's vibration call lives on the main thread; patterns have at most five steps.
+  // The page's vibration call lives on the main thread; patterns have at most five steps. The
+  // JavaScript names its arguments $0, $1, ... and compares with == (clang-format would split ===).
   const std::span<const int> pattern = VibrationPattern(type);
   const auto step = [&](std::size_t i) { return i < pattern.size() ? pattern[i] : 0; };
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
   MAIN_THREAD_ASYNC_EM_ASM(
       {
-        if (typeof navigator == = 'undefined' || typeof navigator.vibrate != = 'function') return;
+        if (typeof navigator == 'undefined' || typeof navigator.vibrate != 'function') return;
         navigator.vibrate([ $0, $1, $2, $3, $4 ].slice(0, $5));
       },
       step(0), step(1), step(2), step(3), step(4), static_cast<int>(pattern.size()));
+#pragma clang diagnostic pop
 #endif
 }
 
