@@ -23,7 +23,7 @@ if (!Module['ENVIRONMENT_IS_PTHREAD']) {
   // is held until the page goes away.
   var vexaloTakeLock = function(then) {
     var keep = function() {
-      vexaloShow('');
+      vexaloShow('Loading…');
       then();
       return new Promise(function() {});
     };
@@ -46,8 +46,13 @@ if (!Module['ENVIRONMENT_IS_PTHREAD']) {
     vexaloCommit.running = true;
     FS.syncfs(false, function(error) {
       vexaloCommit.running = false;
+      if (error) {
+        vexaloShow('Your progress could not be kept in this browser\'s storage (' + error + '); the game ' +
+                   'tries again with the next save.');
+      } else if (vexaloCommit.failed) {
+        vexaloShow('');  // a later write went through: what was lost is kept now
+      }
       vexaloCommit.failed = error ? String(error) : '';
-      if (error) vexaloShow('Your progress could not be kept in this browser\'s storage (' + error + ').');
       if (vexaloCommit.again) {
         vexaloCommit.again = false;
         Module['vexaloCommitData']();
@@ -75,6 +80,7 @@ if (!Module['ENVIRONMENT_IS_PTHREAD']) {
           vexaloShow('Your saved progress could not be read from this browser\'s storage (' + error + ').');
           return;  // the game does not start over a folder it could not read: nothing is overwritten
         }
+        vexaloShow('');
         removeRunDependency('vexalo-data');
       });
     });
