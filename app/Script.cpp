@@ -163,6 +163,22 @@ std::span<const CommandSpec> CommandTable() {
          a.ExpectCount(0, 0);
          return Shake{};
        }},
+      {"pinch", "pinch X Y FROM TO [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(4, 5);
+         const auto distance = [&](std::size_t i) {
+           return a.Number(i, 0, MaxCoordinate, "a distance in pixels of 0 or more");
+         };
+         return Pinch{a.Point(0), distance(2), distance(3), a.Count() == 5 ? a.Seconds(4, 0) : DefaultDragSeconds};
+       }},
+      {"rub", "rub X1 Y1 X2 Y2 TIMES [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(5, 6);
+         const int times = static_cast<int>(
+             a.Whole(4, 1, MaxRubTimes, fmt::format("a number of round trips from 1 to {}", MaxRubTimes)));
+         const double seconds = a.Count() == 6 ? a.Seconds(5, 0) : DefaultRubTripSeconds * times;
+         return Rub{a.Point(0), a.Point(2), times, seconds};
+       }},
       {"orientation", "orientation NAME",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
@@ -173,6 +189,16 @@ std::span<const CommandSpec> CommandTable() {
                            "LandscapeRight, FaceUp, FaceDown)",
                            a.Word(0))};
          return Orientation{*orientation};
+       }},
+      {"rotate", "rotate X Y RADIUS DEGREES_FROM DEGREES_TO [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(5, 6);
+         const auto radius = static_cast<float>(a.Number(2, 1, MaxCoordinate, "a radius in pixels from 1"));
+         constexpr double MaxDegrees = 3600;
+         const std::string degrees = fmt::format("an angle in degrees from {} to {}", -MaxDegrees, MaxDegrees);
+         return Rotate{a.Point(0), radius, static_cast<float>(a.Number(3, -MaxDegrees, MaxDegrees, degrees)),
+                       static_cast<float>(a.Number(4, -MaxDegrees, MaxDegrees, degrees)),
+                       a.Count() == 6 ? a.Seconds(5, 0) : DefaultDragSeconds};
        }},
       {"screenshot", "screenshot NAME",
        [](const Arguments& a, const PanelNames&) -> Command {

@@ -10,7 +10,13 @@
 //   touch ID down|move|up X Y         one finger's change; consecutive touch lines make one frame
 //   key NAME                          press and release a key (A..Z, 0..9, Space, Escape, F1, ...)
 //   shake                             shake the device
+//   pinch X Y FROM TO [SECONDS]       two fingers about X Y, side by side FROM pixels apart, move
+//                                     apart or together to TO pixels over SECONDS, then lift
+//   rub X1 Y1 X2 Y2 TIMES [SECONDS]   one finger from the first point to the second and back, TIMES
+//                                     times, over SECONDS in all (default 0.5 s a round trip)
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
+//   rotate X Y RADIUS FROM TO [SECONDS]  two fingers opposite each other about X Y turn together
+//                                     from FROM to TO degrees (counter-clockwise from straight up)
 //   screenshot NAME                   write the screen as it is now to NAME.png
 //   close-advert                      tap the close button of the advert card on screen (the window's)
 //   play-level N|ID|end               from the menu, a level or its win, play level N of the list, or the
@@ -86,8 +92,33 @@ struct Key {
   Engine::KeyCode Code = Engine::KeyCode::None;
 };
 struct Shake {};
+/// Fingers 0 and 1 at (Centre.x ∓ distance / 2, Centre.y), pressed in one frame.
+struct Pinch {
+  Engine::Vector2 Centre;
+  double DistanceFrom = 0;
+  double DistanceTo = 0;
+  double Seconds = DefaultDragSeconds;
+};
+struct Rub {
+  Engine::Vector2 From, To;
+  int Times = 1;
+  double Seconds = 0;  // for all round trips
+};
+/// How long one round trip of a rub takes when the script does not say.
+inline constexpr double DefaultRubTripSeconds = 0.5;
+/// Most round trips one rub may make.
+inline constexpr int MaxRubTimes = 1000;
 struct Orientation {
   Engine::DeviceOrientation Value = Engine::DeviceOrientation::Portrait;
+};
+/// Two fingers RADIUS pixels from Centre on opposite sides: finger 0 at From degrees counter-clockwise
+/// from straight up, finger 1 half a turn further; both press, turn together to To over Seconds, and
+/// lift.
+struct Rotate {
+  Engine::Vector2 Centre;
+  float Radius = 0;
+  float From = 0, To = 0;
+  double Seconds = DefaultDragSeconds;
 };
 struct Screenshot {
   std::string Name;
@@ -131,9 +162,9 @@ struct ExpectBuilt {
   std::string Built;
 };
 
-using Command =
-    std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, CloseAdvert,
-                 PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
+using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub, Orientation,
+                             Rotate, Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog,
+                             ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
 
 }  // namespace Vexalo::App::Commands
 

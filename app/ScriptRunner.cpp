@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <system_error>
 
@@ -92,10 +93,13 @@ class Player {
                          Frame();
                        }
                      },
+                     [&](const Pinch& c) { PinchAbout(c); },
+                     [&](const Rub& c) { RubBetween(c); },
                      [&](const Orientation& c) {
                        Input().SetDeviceOrientation(c.Value);
                        Frame();
                      },
+                     [&](const Rotate& c) { TurnFingers(c); },
                      [&](const Screenshot& c) {
                        try {
                          const auto file = _host.Screenshot(c.Name);
@@ -178,17 +182,85 @@ class Player {
     Input().ReleaseTouch(0);
     Frame();
   }
-  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
-    const auto moves = std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
-    Input().PressTouch(0, from);
-    Frame();
+  // How many frames a move of `seconds` takes (at least one).
+  std::int64_t MovesOver(double seconds) const {
+    return std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
+  }
+  // Finger 0, already down at `from`, moves in a straight line to `to` in `moves` frames.
+  void MoveFinger(Engine::Vector2 from, Engine::Vector2 to, std::int64_t moves) {
     for (std::int64_t i = 1; i <= moves; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(moves);
       Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
       Frame();
     }
+  }
+  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
+    Input().PressTouch(0, from);
+    Frame();
+    MoveFinger(from, to, MovesOver(seconds));
     Input().ReleaseTouch(0);
     Frame();
+  }
+
+  // Fingers 0 and 1 go down in one frame at FingersAt(0), move in step to FingersAt(1) over `moves`
+  // frames and lift in one frame.
+  template <typename F>
+  void MoveTwoFingers(F&& fingersAt, std::int64_t moves) {
+    const std::pair<Engine::Vector2, Engine::Vector2> start = fingersAt(0.0f);
+    Input().PressTouch(0, start.first);
+    Input().PressTouch(1, start.second);
+    Frame();
+    for (std::int64_t i = 1; i <= moves; ++i) {
+      const std::pair<Engine::Vector2, Engine::Vector2> now =
+          fingersAt(static_cast<float>(i) / static_cast<float>(moves));
+      Input().MoveTouch(0, now.first);
+      Input().MoveTouch(1, now.second);
+      Frame();
+    }
+    Input().ReleaseTouch(0);
+    Input().ReleaseTouch(1);
+    Frame();
+  }
+  // Side by side about the centre, their distance going from DistanceFrom to DistanceTo.
+  void PinchAbout(const Pinch& pinch) {
+    MoveTwoFingers(
+        [&pinch](float t) {
+          const double distance = pinch.DistanceFrom + (pinch.DistanceTo - pinch.DistanceFrom) * t;
+          const float half = static_cast<float>(distance / 2.0);
+          return std::pair{Engine::Vector2{pinch.Centre.x - half, pinch.Centre.y},
+                           Engine::Vector2{pinch.Centre.x + half, pinch.Centre.y}};
+        },
+        MovesOver(pinch.Seconds));
+  }
+  // One press, then legs to the far point and back at an even pace, then the release.
+  void RubBetween(const Rub& rub) {
+    const std::int64_t legs = 2 * static_cast<std::int64_t>(rub.Times);
+    const auto movesPerLeg = MovesOver(rub.Seconds / static_cast<double>(legs));
+    Input().PressTouch(0, rub.From);
+    Frame();
+    for (std::int64_t leg = 0; leg < legs; ++leg) {
+      if (leg % 2 == 0)
+        MoveFinger(rub.From, rub.To, movesPerLeg);
+      else
+        MoveFinger(rub.To, rub.From, movesPerLeg);
+    }
+    Input().ReleaseTouch(0);
+    Frame();
+  }
+
+  // Fingers 0 and 1 on opposite sides of the centre, turned together one step a frame.
+  void TurnFingers(const Rotate& turn) {
+    const auto at = [&turn](float degrees, int finger) {
+      const float radians = (degrees + (finger == 0 ? 0.0f : 180.0f)) * std::numbers::pi_v<float> / 180.0f;
+      return Engine::Vector2{turn.Centre.x - turn.Radius * std::sin(radians),
+                             turn.Centre.y + turn.Radius * std::cos(radians)};
+    };
+    MoveTwoFingers(
+        [&](float t) {
+          const float degrees = turn.From + (turn.To - turn.From) * t;
+          return std::pair{at(degrees, 0), at(degrees, 1)};
+        },
+        MovesOver(turn.Seconds));
   }
 
   // The window's advert card closes as the player closes it: a tap on its close button.

@@ -1,6 +1,8 @@
 #include "logic/GraphTasks.h"
 
+#include "logic/AllAnimalsPlacedCondition.h"
 #include "logic/AllGameObjectsDisabled.h"
+#include "logic/ClearWindowConfition.h"
 #include "logic/CompareIdComponent.h"
 #include "logic/CompareSiblingIndex.h"
 #include "logic/CopyRectTransformValuesFromObject.h"
@@ -11,12 +13,14 @@
 #include "logic/GameObjectActive.h"
 #include "logic/GameWinEvent.h"
 #include "logic/IdComponent.h"
+#include "logic/InputEventCondition.h"
 #include "logic/InvertReadyValue.h"
 #include "logic/IsReady.h"
 #include "logic/IsReadyArray.h"
 #include "logic/IsReadyComponent.h"
 #include "logic/LevelComplete.h"
 #include "logic/MoveAnchorPosition.h"
+#include "logic/NDifferencesFound.h"
 #include "logic/PersistentSwipeCondition.h"
 #include "logic/PlaySoundEvent.h"
 #include "logic/RectTransformInArea.h"
@@ -67,6 +71,11 @@ struct GraphTaskTypes {
           .Value("FaceDown", DeviceOrientation::FaceDown);
     }
 
+    // Values that graph variables hold beyond the built-in ones, so that the parameters taking them
+    // can be bound: sound events and sprites.
+    Engine::RegisterVariableType<SoundEvent>(registry, "SoundEvent");
+    Engine::RegisterVariableType<std::shared_ptr<const Engine::Sprite>>(registry, "Sprite");
+
     // Markers.
     registry.Component<IsReadyComponent>("IsReadyComponent").Field("_isReady", &IsReadyComponent::_isReady);
     registry.Component<IdComponent>("IdComponent").Field("_id", &IdComponent::_id);
@@ -114,9 +123,19 @@ struct GraphTaskTypes {
     RegisterCondition<DragHoverCondition>(registry, "DragHoverCondition")
         .Field("DragHoverObject", &DragHoverCondition::DragHoverObject)
         .Field("Release", &DragHoverCondition::Release);
+    RegisterCondition<InputEventCondition>(registry, "InputEventCondition")
+        .Field("Target", &InputEventCondition::Target)
+        .Field("EventName", &InputEventCondition::EventName);
     RegisterCondition<RubCondition>(registry, "RubCondition")
         .Field("RubObject", &RubCondition::RubObject)
         .Field("RubRequired", &RubCondition::RubRequired);
+    RegisterCondition<NDifferencesFound>(registry, "NDifferencesFound")
+        .Field("TargetCount", &NDifferencesFound::TargetCount)
+        .Field("DifferenceAreas", &NDifferencesFound::DifferenceAreas);
+
+    // Conditions: single levels.
+    RegisterCondition<::AllAnimalsPlacedCondition>(registry, "AllAnimalsPlacedCondition")
+        .Field("animalPlaces", &::AllAnimalsPlacedCondition::animalPlaces);
     RegisterCondition<SwipeCondition>(registry, "SwipeCondition")
         .Field("SwipeObject", &SwipeCondition::SwipeObject)
         .Field("PartRequired", &SwipeCondition::PartRequired)
@@ -125,6 +144,9 @@ struct GraphTaskTypes {
         .Field("SwipeObject", &PersistentSwipeCondition::SwipeObject)
         .Field("PartRequired", &PersistentSwipeCondition::PartRequired)
         .Field("Less", &PersistentSwipeCondition::Less);
+    RegisterCondition<ClearWindowConfition>(registry, "ClearWindowConfition")
+        .Field("ImageDrawer", &ClearWindowConfition::ImageDrawer)
+        .Field("TargetClearState", &ClearWindowConfition::TargetClearState);
 
     // Actions.
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");

@@ -45,8 +45,27 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(Only<C::Key>(Parse("key 7")).Code, Engine::KeyCode::Alpha7);
   EXPECT_EQ(Only<C::Key>(Parse("key F12")).Code, Engine::KeyCode::F12);
   Only<C::Shake>(Parse("shake"));
+  const auto pinch = Only<C::Pinch>(Parse("pinch 270 480 100 300"));
+  EXPECT_EQ(pinch.Centre, (Engine::Vector2{270, 480}));
+  EXPECT_DOUBLE_EQ(pinch.DistanceFrom, 100.0);
+  EXPECT_DOUBLE_EQ(pinch.DistanceTo, 300.0);
+  EXPECT_DOUBLE_EQ(pinch.Seconds, C::DefaultDragSeconds);
+  EXPECT_DOUBLE_EQ(Only<C::Pinch>(Parse("pinch 0 0 300 0 1.5")).Seconds, 1.5) << "fingers may come together";
+  const auto rub = Only<C::Rub>(Parse("rub 100 200 300 200 4"));
+  EXPECT_EQ(rub.From, (Engine::Vector2{100, 200}));
+  EXPECT_EQ(rub.To, (Engine::Vector2{300, 200}));
+  EXPECT_EQ(rub.Times, 4);
+  EXPECT_DOUBLE_EQ(rub.Seconds, 4 * C::DefaultRubTripSeconds);
+  EXPECT_DOUBLE_EQ(Only<C::Rub>(Parse("rub 1 2 3 4 2 0.1")).Seconds, 0.1);
   Only<C::CloseAdvert>(Parse("close-advert"));
   EXPECT_EQ(Only<C::Orientation>(Parse("orientation LandscapeLeft")).Value, Engine::DeviceOrientation::LandscapeLeft);
+  const auto rotate = Only<C::Rotate>(Parse("rotate 270 480 80 -10 100 1.5"));
+  EXPECT_EQ(rotate.Centre, (Engine::Vector2{270.0f, 480.0f}));
+  EXPECT_FLOAT_EQ(rotate.Radius, 80.0f);
+  EXPECT_FLOAT_EQ(rotate.From, -10.0f);
+  EXPECT_FLOAT_EQ(rotate.To, 100.0f);
+  EXPECT_DOUBLE_EQ(rotate.Seconds, 1.5);
+  EXPECT_DOUBLE_EQ(Only<C::Rotate>(Parse("rotate 1 2 3 0 90")).Seconds, C::DefaultDragSeconds);
   EXPECT_EQ(Only<C::Screenshot>(Parse("screenshot level-1_win.png")).Name, "level-1_win.png");
   EXPECT_EQ(Only<C::ExpectPanel>(Parse("expect-panel LevelWin")).Id, 2);
   const auto coins = Only<C::ExpectValue>(Parse("expect-coins -3"));
@@ -112,9 +131,24 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"touch 0 down 1", "touch: expected: touch ID down|move|up X Y"},
       {"key Hyper", "\"Hyper\" is not a key name"},
       {"shake hard", "shake: expected: shake"},
+      {"pinch 1 2 3", "pinch: expected: pinch X Y FROM TO [SECONDS]"},
+      {"pinch 1 2 3 4 5 6", "pinch: expected: pinch X Y FROM TO [SECONDS]"},
+      {"pinch 1 2 -3 4", "\"-3\" is not a distance in pixels of 0 or more"},
+      {"pinch 1 2 3 wide", "\"wide\" is not a distance in pixels"},
+      {"pinch 1 2 3 4 -1", "\"-1\" is not a number of seconds"},
+      {"rub 1 2 3 4", "rub: expected: rub X1 Y1 X2 Y2 TIMES [SECONDS]"},
+      {"rub 1 2 3 4 0", "\"0\" is not a number of round trips from 1 to 1000"},
+      {"rub 1 2 3 4 1.5", "\"1.5\" is not a number of round trips"},
+      {"rub 1 2 3 4 1001", "is not a number of round trips from 1 to 1000"},
+      {"rub 1 2 3 y 2", "\"y\" is not a screen coordinate"},
+      {"rub 1 2 3 4 2 forever", "\"forever\" is not a number of seconds"},
       {"close-advert now", "close-advert: expected: close-advert"},
       {"play-level 0", "\"0\" is not a level number from 1, a level id or end"},
       {"orientation Sideways", "\"Sideways\" is not an orientation"},
+      {"rotate 270 480 80 0", "rotate: expected: rotate X Y RADIUS DEGREES_FROM DEGREES_TO [SECONDS]"},
+      {"rotate 270 480 0 0 90", "\"0\" is not a radius in pixels from 1"},
+      {"rotate 270 480 80 0 1e5", "\"1e5\" is not an angle in degrees from -3600 to 3600"},
+      {"rotate 270 480 80 0 90 -1", "\"-1\" is not a number of seconds"},
       {"screenshot ../escape", "\"../escape\" is not a plain file name"},
       {"screenshot .hidden", "\".hidden\" is not a plain file name"},
       {"expect-panel Shop", "\"Shop\" is not a panel id (GameScreen, LevelWin, MainMenu, NoMoreLevels)"},
