@@ -119,6 +119,16 @@ std::span<const CommandSpec> CommandTable() {
          a.ExpectCount(4, 5);
          return Drag{a.Point(0), a.Point(2), a.Count() == 5 ? a.Seconds(4, 0) : DefaultDragSeconds};
        }},
+      {"draw", "draw X1 Y1 X2 Y2 ... [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(4, std::numeric_limits<std::size_t>::max());
+         const std::size_t coordinates = a.Count() - a.Count() % 2;
+         Draw draw;
+         draw.Points.reserve(coordinates / 2);
+         for (std::size_t i = 0; i < coordinates; i += 2) draw.Points.push_back(a.Point(i));
+         if (a.Count() % 2 == 1) draw.Seconds = a.Seconds(coordinates, 0);
+         return draw;
+       }},
       {"hold", "hold X Y SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(3, 3);
@@ -286,6 +296,11 @@ std::span<const CommandSpec> CommandTable() {
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(2, 2);
          return ExpectBuilt{a.Word(0), a.Word(1)};
+       }},
+      {"expect-animator", "expect-animator NODEPATH STATE",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(2, 2);
+         return ExpectAnimator{a.Path(0), a.Word(1)};
        }},
   }};
   return table;

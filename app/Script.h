@@ -4,6 +4,8 @@
 //   frames N                          run N frames
 //   tap X Y                           press and release one finger at a screen point
 //   drag X1 Y1 X2 Y2 [SECONDS]        press, move in a straight line over SECONDS, release
+//   draw X1 Y1 X2 Y2 ... [SECONDS]    press at the first point, move along the polyline over SECONDS,
+//                                     release (an odd count of numbers: the last is SECONDS)
 //   hold X Y SECONDS                  press, keep the finger down SECONDS of game time, release
 //   click NODEPATH                    tap the centre of a node's rectangle on screen
 //   dragto NODEPATH NODEPATH [SECONDS]  drag from one node's centre to another's
@@ -30,6 +32,7 @@
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
 //   expect-location ID                the map's current location
 //   expect-built ID none|L:E,...      the stages a location's save file holds (stage:choice, in order)
+//   expect-animator NODEPATH STATE    the current state of the first layer of the node's Animator
 //
 // Words are separated by blanks. A word that starts with a double quote runs to the closing quote
 // (inside it \" is a quote and \\ a backslash), so texts and node names may hold blanks and '#'. A
@@ -69,6 +72,11 @@ struct Tap {
 };
 struct Drag {
   Engine::Vector2 From, To;
+  double Seconds = DefaultDragSeconds;
+};
+/// A stroke of one finger along a polyline of two or more points.
+struct Draw {
+  std::vector<Engine::Vector2> Points;
   double Seconds = DefaultDragSeconds;
 };
 struct Hold {
@@ -162,9 +170,14 @@ struct ExpectBuilt {
   std::string Built;
 };
 
-using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub, Orientation,
-                             Rotate, Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog,
-                             ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
+struct ExpectAnimator {
+  std::string Node;
+  std::string State;
+};
+
+using Command = std::variant<Wait, Frames, Tap, Drag, Draw, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub,
+                             Orientation, Rotate, Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue,
+                             ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt, ExpectAnimator>;
 
 }  // namespace Vexalo::App::Commands
 

@@ -8,6 +8,7 @@
 #include "persistence/Serializer.h"
 #include "platform/input/ShakeBurst.h"
 #include "platform/services/LocalNotifications.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -59,7 +61,10 @@ class Player {
                      [&](const Wait& c) { WaitSeconds(c.Seconds); },
                      [&](const Frames& c) { RunFrames(c.Count); },
                      [&](const Tap& c) { TapAt(c.Point); },
-                     [&](const Drag& c) { DragAlong(c.From, c.To, c.Seconds); },
+                     [&](const Drag& c) {
+                       StrokeAlong({{c.From, c.To}}, c.Seconds);
+                     },
+                     [&](const Draw& c) { StrokeAlong(c.Points, c.Seconds); },
                      [&](const Hold& c) {
                        Input().PressTouch(0, c.Point);
                        Frame();
@@ -70,7 +75,7 @@ class Player {
                      [&](const Click& c) { TapAt(CentreOf(OnScreen(c.Node))); },
                      [&](const DragTo& c) {
                        const Engine::Vector2 from = CentreOf(OnScreen(c.From));
-                       DragAlong(from, CentreOf(OnScreen(c.To)), c.Seconds);
+                       StrokeAlong({{from, CentreOf(OnScreen(c.To))}}, c.Seconds);
                      },
                      [&](const Touch& c) {
                        if (c.Action == TouchAction::Down) {
@@ -140,6 +145,14 @@ class Player {
                        const std::string built = BuiltStages(c.Id);
                        if (built != c.Built) Fail(c.Built, built);
                      },
+                     [&](const ExpectAnimator& c) {
+                       const auto* animator = Resolve(c.Node).GetComponent<Engine::Animator>();
+                       if (animator == nullptr) Error(fmt::format("{} has no Animator", Quote(c.Node)));
+                       if (!animator->Controller())
+                         Error(fmt::format("the Animator of {} has no controller", Quote(c.Node)));
+                       const std::string& state = animator->CurrentStateName(0);
+                       if (state != c.State) Fail(Quote(c.State), Quote(state));
+                     },
                  },
                  _step->Command);
     }
@@ -194,10 +207,21 @@ class Player {
       Frame();
     }
   }
-  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
-    Input().PressTouch(0, from);
+  // One finger pressed at the first point, moved once a frame along the polyline, released at the
+  // last. The frames of SECONDS are shared out over the segments by their lengths; every segment
+  // gets at least one move and ends exactly on its corner, so a stroke never cuts a corner.
+  void StrokeAlong(std::span<const Engine::Vector2> points, double seconds) {
+    const auto moves = MovesOver(seconds);
+    double length = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) length += Engine::Vector2::Distance(points[k - 1], points[k]);
+    const auto segments = static_cast<double>(points.size() - 1);
+    Input().PressTouch(0, points.front());
     Frame();
-    MoveFinger(from, to, MovesOver(seconds));
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const Engine::Vector2 from = points[k - 1], to = points[k];
+      const double share = length > 0 ? Engine::Vector2::Distance(from, to) / length : 1.0 / segments;
+      MoveFinger(from, to, std::max<std::int64_t>(1, std::llround(static_cast<double>(moves) * share)));
+    }
     Input().ReleaseTouch(0);
     Frame();
   }

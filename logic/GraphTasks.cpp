@@ -9,6 +9,7 @@
 #include "logic/DragAndPointerSettings.h"
 #include "logic/DragDropCondition.h"
 #include "logic/DragHoverCondition.h"
+#include "logic/DrawSwipeCondition.h"
 #include "logic/EnableMonoBehavior.h"
 #include "logic/GameObjectActive.h"
 #include "logic/GameWinEvent.h"
@@ -123,6 +124,8 @@ struct GraphTaskTypes {
     RegisterCondition<DragHoverCondition>(registry, "DragHoverCondition")
         .Field("DragHoverObject", &DragHoverCondition::DragHoverObject)
         .Field("Release", &DragHoverCondition::Release);
+    RegisterCondition<DrawSwipeCondition>(registry, "DrawSwipeCondition")
+        .Field("SwipeChecker", &DrawSwipeCondition::SwipeChecker);
     RegisterCondition<InputEventCondition>(registry, "InputEventCondition")
         .Field("Target", &InputEventCondition::Target)
         .Field("EventName", &InputEventCondition::EventName);

@@ -2,6 +2,7 @@
 
 #include "platform/graph/CheckBoolean.h"
 #include "platform/graph/GraphOwner.h"
+#include "platform/graph/StockTasks.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ void RegisterGraphTypes(Registry& registry) {
   RegisterCondition<CheckBoolean>(registry, "CheckBoolean")
       .Field("Value", &CheckBoolean::Value)
       .Field("Expected", &CheckBoolean::Expected);
+  RegisterStockTasks(registry);
 }
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
-#include "platform/ui/Animator.h"
+#include "platform/ui/AnimationContent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -342,8 +342,8 @@ struct UiTypes {
     registry.Component<Mask>("Mask")
         .Field("_rectangular", &Mask::_rectangular)
         .Field("_showMaskGraphic", &Mask::_showMaskGraphic);
-    // Controllers and particle settings are authored in code for now; content places the components.
-    registry.Component<Animator>("Animator").Method("SetTrigger", &Animator::SetTrigger);
+    RegisterAnimationTypes(registry);
+    // Particle settings are authored in code for now; content places the component.
     registry.Component<ParticleEffect>("ParticleEffect")
         .Method("Play", &ParticleEffect::Play)
         .Method("Stop", &ParticleEffect::Stop);

@@ -8,7 +8,7 @@
 // each with an optional "name" and "size" ([w, h] pixels; emoji default to 128 × 128, shapes and
 // files to 100 × 100). A node's "rect" may hold anchorMin, anchorMax, pivot, anchoredPosition,
 // sizeDelta ([x, y] each), rotation (degrees about z, or [x, y, z]), scale ([x, y] or [x, y, z]) and z.
-// A material is {"color": "#RRGGBB"} (or "#RRGGBBAA").
+// A material is {"color": "#RRGGBB"} (or "#RRGGBBAA"). Curves and animator controllers: AnimationContent.h.
 // A CPU texture (raw images, scratch-off pictures) is made from a recipe (platform/ui/TextureRecipe.h):
 //   {"size": [w, h], "fill": "#RRGGBB", "grain": 0.1, "blotches": 0.2, "blotchSize": 24, "seed": 3}
 // with whole sizes of 1..Texture::MaxDimension and amounts in 0..1; only "size" is required (fill
@@ -17,6 +17,7 @@
 #pragma once
 
 #include "platform/content/FieldCodec.h"
+#include "platform/ui/AnimationContent.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"

@@ -32,6 +32,12 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(drag.To, (Engine::Vector2{3, 4}));
   EXPECT_DOUBLE_EQ(drag.Seconds, C::DefaultDragSeconds);
   EXPECT_DOUBLE_EQ(Only<C::Drag>(Parse("drag 1 2 3 4 0.5")).Seconds, 0.5);
+  const auto draw = Only<C::Draw>(Parse("draw 1 2 3 4 5 6"));
+  EXPECT_EQ(draw.Points, (std::vector<Engine::Vector2>{{1, 2}, {3, 4}, {5, 6}}));
+  EXPECT_DOUBLE_EQ(draw.Seconds, C::DefaultDragSeconds);
+  const auto timedDraw = Only<C::Draw>(Parse("draw 1 2 3 4 5 6 1.5"));
+  EXPECT_EQ(timedDraw.Points.size(), 3u);
+  EXPECT_DOUBLE_EQ(timedDraw.Seconds, 1.5);
   EXPECT_DOUBLE_EQ(Only<C::Hold>(Parse("hold 5 6 2")).Seconds, 2.0);
   EXPECT_EQ(Only<C::Click>(Parse("click Canvas/GameScreen/TipButton")).Node, "Canvas/GameScreen/TipButton");
   const auto dragTo = Only<C::DragTo>(Parse("dragto Level/Apple Level/Basket 1"));
@@ -79,6 +85,9 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(text.Node, "Canvas/GameScreen/LevelCounter");
   EXPECT_EQ(text.Text, "Level 1");
   EXPECT_EQ(Only<C::ExpectText>(Parse("expect-text Level/Question")).Text, "") << "an empty label";
+  const auto animator = Only<C::ExpectAnimator>(Parse("expect-animator Canvas/Map/Farm \"Open Wide\""));
+  EXPECT_EQ(animator.Node, "Canvas/Map/Farm");
+  EXPECT_EQ(animator.State, "Open Wide");
 }
 
 TEST(Script, CommentsBlankLinesQuotesAndLineNumbers) {
@@ -121,6 +130,10 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"tap x 10", "\"x\" is not a screen coordinate in pixels"},
       {"tap 1e7 0", "\"1e7\" is not a screen coordinate"},
       {"drag 1 2 3", "drag: expected: drag X1 Y1 X2 Y2 [SECONDS]"},
+      {"draw 1 2 3", "draw: expected: draw X1 Y1 X2 Y2 ... [SECONDS]"},
+      {"draw 1 2 3 4 x", "\"x\" is not a number of seconds"},
+      {"draw 1 2 3 4 -1", "\"-1\" is not a number of seconds"},
+      {"draw 1 2 3 4 5 6 x 8", "\"x\" is not a screen coordinate in pixels"},
       {"hold 1 2", "hold: expected: hold X Y SECONDS"},
       {"click", "click: expected: click NODEPATH"},
       {"click /Canvas", "\"/Canvas\" is not a node path"},
@@ -159,6 +172,9 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"expect-text", "expect-text: expected: expect-text NODEPATH TEXT"},
       {"expect-text \"Canvas", "a quoted text is not closed"},
       {"expect-text \"Canvas\"x y", "a closing quote must be followed by a blank"},
+      {"expect-animator Canvas/Map/Farm", "expect-animator: expected: expect-animator NODEPATH STATE"},
+      {"expect-animator Canvas/Map/Farm Locked now", "expect-animator: expected: expect-animator NODEPATH STATE"},
+      {"expect-animator Canvas//Farm Locked", "\"Canvas//Farm\" is not a node path"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);

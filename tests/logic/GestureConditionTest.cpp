@@ -1,9 +1,12 @@
-// The gesture conditions: the rub latch, the two swipe comparisons and the cleared-picture threshold.
+// The gesture conditions: the rub latch, the two swipe comparisons, the cleared-picture threshold and
+// the drawn-stroke latch.
 #include "input/DirtImageDrawer.h"
 #include "input/HorizontalSwipeObject.h"
 #include "input/PersistentSwipe.h"
 #include "input/RubArea.h"
+#include "input/SwipeDrawChecker.h"
 #include "logic/ClearWindowConfition.h"
+#include "logic/DrawSwipeCondition.h"
 #include "logic/PersistentSwipeCondition.h"
 #include "logic/RubCondition.h"
 #include "logic/SwipeCondition.h"
@@ -195,6 +198,25 @@ TEST_F(GestureConditions, ClearWindowHoldsFromTheTargetFractionAndKeepsTheLastRe
   window.OnClearStateChanged.Raise(0.31f);
   EXPECT_TRUE(strict.Check());
   strict.Disable();
+}
+
+TEST_F(GestureConditions, DrawSwipeConditionLatchesTheFirstSuccessForGood) {
+  Scene();
+  auto& checker = At("Pad").AddComponent<SwipeDrawChecker>();
+  Vexalo::DrawSwipeCondition condition;
+  condition.SwipeChecker = Ref<SwipeDrawCheckerBase>(&checker);
+  checker.OnSuccess.Raise();  // not listening yet
+  condition.Enable();
+  EXPECT_FALSE(condition.Check());
+  checker.OnMistake.Raise();
+  EXPECT_FALSE(condition.Check());
+  checker.OnSuccess.Raise();
+  EXPECT_TRUE(condition.Check());
+  // Neither leaving the state nor entering it again clears the latch.
+  condition.Disable();
+  EXPECT_TRUE(checker.OnSuccess.Empty());
+  condition.Enable();
+  EXPECT_TRUE(condition.Check());
 }
 
 }  // namespace
