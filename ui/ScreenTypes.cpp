@@ -3,7 +3,6 @@
 #include "platform/content/Registry.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
-#include "ui/FigureMotion.h"
 #include "ui/LocalizedLabel.h"
 #include "ui/OpenPanelById.h"
 #include "ui/Panel.h"
@@ -49,12 +48,6 @@ struct ScreenTypes {
         .Field("_startScale", &PanelTransition::_startScale)
         .Field("_startAlpha", &PanelTransition::_startAlpha);
     registry.Component<LocalizedLabel>("LocalizedLabel").Field("_key", &LocalizedLabel::_key);
-    registry.Enum<FigureMotionKind>("FigureMotionKind")
-        .Value("Clap", FigureMotionKind::Clap)
-        .Value("Wave", FigureMotionKind::Wave);
-    registry.Component<FigureMotion>("FigureMotion")
-        .Field("_motion", &FigureMotion::_motion)
-        .Field("_period", &FigureMotion::_period);
   }
 };
 
