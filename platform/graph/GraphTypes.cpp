@@ -3,6 +3,7 @@
 #include "platform/graph/CheckBoolean.h"
 #include "platform/graph/GraphOwner.h"
 #include "platform/graph/StockTasks.h"
+#include "platform/graph/VariableTasks.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ void RegisterGraphTypes(Registry& registry) {
       .Field("Value", &CheckBoolean::Value)
       .Field("Expected", &CheckBoolean::Expected);
   RegisterStockTasks(registry);
+  RegisterVariableTasks(registry);
 }
 
 }  // namespace Engine
