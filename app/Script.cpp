@@ -174,6 +174,16 @@ std::span<const CommandSpec> CommandTable() {
                            a.Word(0))};
          return Orientation{*orientation};
        }},
+      {"rotate", "rotate X Y RADIUS DEGREES_FROM DEGREES_TO [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(5, 6);
+         const auto radius = static_cast<float>(a.Number(2, 1, MaxCoordinate, "a radius in pixels from 1"));
+         constexpr double MaxDegrees = 3600;
+         const std::string degrees = fmt::format("an angle in degrees from {} to {}", -MaxDegrees, MaxDegrees);
+         return Rotate{a.Point(0), radius, static_cast<float>(a.Number(3, -MaxDegrees, MaxDegrees, degrees)),
+                       static_cast<float>(a.Number(4, -MaxDegrees, MaxDegrees, degrees)),
+                       a.Count() == 6 ? a.Seconds(5, 0) : DefaultDragSeconds};
+       }},
       {"screenshot", "screenshot NAME",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);

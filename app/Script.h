@@ -11,6 +11,8 @@
 //   key NAME                          press and release a key (A..Z, 0..9, Space, Escape, F1, ...)
 //   shake                             shake the device
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
+//   rotate X Y RADIUS FROM TO [SECONDS]  two fingers opposite each other about X Y turn together
+//                                     from FROM to TO degrees (counter-clockwise from straight up)
 //   screenshot NAME                   write the screen as it is now to NAME.png
 //   close-advert                      tap the close button of the advert card on screen (the window's)
 //   play-level N|ID|end               from the menu, a level or its win, play level N of the list, or the
@@ -89,6 +91,15 @@ struct Shake {};
 struct Orientation {
   Engine::DeviceOrientation Value = Engine::DeviceOrientation::Portrait;
 };
+/// Two fingers RADIUS pixels from Centre on opposite sides: finger 0 at From degrees counter-clockwise
+/// from straight up, finger 1 half a turn further; both press, turn together to To over Seconds, and
+/// lift.
+struct Rotate {
+  Engine::Vector2 Centre;
+  float Radius = 0;
+  float From = 0, To = 0;
+  double Seconds = DefaultDragSeconds;
+};
 struct Screenshot {
   std::string Name;
 };
@@ -131,9 +142,9 @@ struct ExpectBuilt {
   std::string Built;
 };
 
-using Command =
-    std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Screenshot, CloseAdvert,
-                 PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt>;
+using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Rotate,
+                             Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive,
+                             ExpectText, ExpectLocation, ExpectBuilt>;
 
 }  // namespace Vexalo::App::Commands
 

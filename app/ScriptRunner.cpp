@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <system_error>
 
@@ -96,6 +97,7 @@ class Player {
                        Input().SetDeviceOrientation(c.Value);
                        Frame();
                      },
+                     [&](const Rotate& c) { TurnFingers(c); },
                      [&](const Screenshot& c) {
                        try {
                          const auto file = _host.Screenshot(c.Name);
@@ -188,6 +190,28 @@ class Player {
       Frame();
     }
     Input().ReleaseTouch(0);
+    Frame();
+  }
+
+  // Fingers 0 and 1 on opposite sides of the centre, turned together one step a frame.
+  void TurnFingers(const Rotate& turn) {
+    const auto at = [&turn](float degrees, int finger) {
+      const float radians = (degrees + (finger == 0 ? 0.0f : 180.0f)) * std::numbers::pi_v<float> / 180.0f;
+      return Engine::Vector2{turn.Centre.x - turn.Radius * std::sin(radians),
+                             turn.Centre.y + turn.Radius * std::cos(radians)};
+    };
+    const auto moves = std::max<std::int64_t>(1, std::llround(turn.Seconds / _session.FrameTime()));
+    Input().PressTouch(0, at(turn.From, 0));
+    Input().PressTouch(1, at(turn.From, 1));
+    Frame();
+    for (std::int64_t i = 1; i <= moves; ++i) {
+      const float degrees = turn.From + (turn.To - turn.From) * static_cast<float>(i) / static_cast<float>(moves);
+      Input().MoveTouch(0, at(degrees, 0));
+      Input().MoveTouch(1, at(degrees, 1));
+      Frame();
+    }
+    Input().ReleaseTouch(0);
+    Input().ReleaseTouch(1);
     Frame();
   }
 

@@ -1,5 +1,7 @@
 #include "input/InputTypes.h"
 
+#include "input/ClampPositionByInnerRadius.h"
+#include "input/ClampPositionByRadius.h"
 #include "input/DirtImageDrawer.h"
 #include "input/DisableMultiTouch.h"
 #include "input/DragAndPointerEvents.h"
@@ -19,14 +21,20 @@
 #include "input/DropSelfOnDrop.h"
 #include "input/EventSystemsImageExpanderProvider.h"
 #include "input/GlideHomeOnMiss.h"
+#include "input/HandleRotate.h"
 #include "input/HorizontalSwipeObject.h"
 #include "input/MoveOnDrop.h"
 #include "input/PersistentSwipe.h"
 #include "input/PinchGesture.h"
 #include "input/PointerRectTransform.h"
+#include "input/RectTransformListener.h"
+#include "input/Resizer.h"
 #include "input/RubArea.h"
+#include "input/SandclockController.h"
+#include "input/SandclockRotatePart.h"
 #include "input/ShakeDetection.h"
 #include "input/TargetHighlight.h"
+#include "input/TargetPositionUpdate.h"
 #include "input/TargetSearchPoint.h"
 #include "input/VerticalSwipeObject.h"
 #include "logic/UserMistakeMarker.h"
@@ -167,6 +175,48 @@ void RegisterInputTypes(Engine::Registry& registry) {
       .Field("_lowPassKernelWidthInSeconds", &::ShakeDetection::_lowPassKernelWidthInSeconds)
       .Field("_shakeDetectionThreshold", &::ShakeDetection::_shakeDetectionThreshold);
 
+  // Rotation, clamping and resizing.
+  registry.Component<::SandclockRotatePart>("SandclockRotatePart")
+      .Field("_fullScreenParent", &::SandclockRotatePart::_fullScreenParent)
+      .Field("_rectTransform", &::SandclockRotatePart::_rectTransform);
+  registry.Component<::SandclockController>("SandclockController")
+      .Field("_top", &::SandclockController::_top)
+      .Field("_bottom", &::SandclockController::_bottom)
+      .Field("_fullscreen", &::SandclockController::_fullscreen)
+      .Field("_rotateRoot", &::SandclockController::_rotateRoot)
+      .Field("_angleToRotate", &::SandclockController::_angleToRotate)
+      .Field("_onRotate", &::SandclockController::_onRotate);
+  registry.Component<::HandleRotate>("HandleRotate")
+      .Field("_handleAnchor", &::HandleRotate::_handleAnchor)
+      .Field("_fullscreen", &::HandleRotate::_fullscreen)
+      .Field("_angleMin", &::HandleRotate::_angleMin)
+      .Field("_angleMax", &::HandleRotate::_angleMax)
+      .Field("_angleTurnOn", &::HandleRotate::_angleTurnOn)
+      .Field("_returnAngleSpeed", &::HandleRotate::_returnAngleSpeed)
+      .Field("_breakAngle", &::HandleRotate::_breakAngle)
+      .Field("_useMoreToCompare", &::HandleRotate::_useMoreToCompare)
+      .Field("_blackboard", &::HandleRotate::_blackboard)
+      .Field("_angleProperVariableKey", &::HandleRotate::_angleProperVariableKey);
+  registry.Component<::ClampPositionByRadius>("ClampPositionByRadius")
+      .Field("_middlePointTransform", &::ClampPositionByRadius::_middlePointTransform)
+      .Field("_radius", &::ClampPositionByRadius::_radius);
+  registry.Component<::ClampPositionByInnerRadius>("ClampPositionByInnerRadius")
+      .Field("_innerRectTransform", &::ClampPositionByInnerRadius::_innerRectTransform)
+      .Field("_innerRadius", &::ClampPositionByInnerRadius::_innerRadius)
+      .Field("_currentRadius", &::ClampPositionByInnerRadius::_currentRadius);
+  registry.Component<::RectTransformListener>("RectTransformListener");
+  registry.Component<::Resizer>("Resizer")
+      .Field("_targetRect", &::Resizer::_targetRect)
+      .Field("_offsetVector", &::Resizer::_offsetVector)
+      .Method("Resize", &::Resizer::Resize);
+  registry.Component<::TargetPositionUpdate>("TargetPositionUpdate")
+      .Field("_rt", &::TargetPositionUpdate::_rt)
+      .Field("_target", &::TargetPositionUpdate::_target)
+      .Field("_heightToSwitch", &::TargetPositionUpdate::_heightToSwitch)
+      .Field("_increaseHeight", &::TargetPositionUpdate::_increaseHeight)
+      .Field("_decreaseHeight", &::TargetPositionUpdate::_decreaseHeight)
+      .Field("_positionX", &::TargetPositionUpdate::_positionX);
+
   // Scratch-off picture and the spot hidden under it. The drawer takes touches passed on by an
   // EventSystemsImageExpanderProvider too.
   registry.Component<ImageDrawer::DirtImageDrawer>("DirtImageDrawer")
@@ -205,6 +255,10 @@ Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view n
   }
   if (auto* c = dynamic_cast<::PersistentSwipe*>(&component)) {
     if (name == "OnRelease") return &c->OnRelease;
+    return nullptr;
+  }
+  if (auto* c = dynamic_cast<::RectTransformListener*>(&component)) {
+    if (name == "OnRectChanged") return &c->OnRectChanged;
     return nullptr;
   }
   if (auto* c = dynamic_cast<ImageDrawer::TargetSearchPoint*>(&component)) {

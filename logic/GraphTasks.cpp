@@ -11,6 +11,7 @@
 #include "logic/GameObjectActive.h"
 #include "logic/GameWinEvent.h"
 #include "logic/IdComponent.h"
+#include "logic/InputEventCondition.h"
 #include "logic/InvertReadyValue.h"
 #include "logic/IsReady.h"
 #include "logic/IsReadyArray.h"
@@ -67,6 +68,11 @@ struct GraphTaskTypes {
           .Value("FaceDown", DeviceOrientation::FaceDown);
     }
 
+    // Values that graph variables hold beyond the built-in ones, so that the parameters taking them
+    // can be bound: sound events and sprites.
+    Engine::RegisterVariableType<SoundEvent>(registry, "SoundEvent");
+    Engine::RegisterVariableType<std::shared_ptr<const Engine::Sprite>>(registry, "Sprite");
+
     // Markers.
     registry.Component<IsReadyComponent>("IsReadyComponent").Field("_isReady", &IsReadyComponent::_isReady);
     registry.Component<IdComponent>("IdComponent").Field("_id", &IdComponent::_id);
@@ -114,6 +120,9 @@ struct GraphTaskTypes {
     RegisterCondition<DragHoverCondition>(registry, "DragHoverCondition")
         .Field("DragHoverObject", &DragHoverCondition::DragHoverObject)
         .Field("Release", &DragHoverCondition::Release);
+    RegisterCondition<InputEventCondition>(registry, "InputEventCondition")
+        .Field("Target", &InputEventCondition::Target)
+        .Field("EventName", &InputEventCondition::EventName);
     RegisterCondition<RubCondition>(registry, "RubCondition")
         .Field("RubObject", &RubCondition::RubObject)
         .Field("RubRequired", &RubCondition::RubRequired);

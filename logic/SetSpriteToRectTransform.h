@@ -13,7 +13,7 @@ namespace Vexalo {
 class SetSpriteToRectTransform : public Engine::GraphAction {
  public:
   Engine::GraphParam<Engine::Ref<Engine::UiRect>> Object;
-  /// A fixed sprite: no variable type holds sprites.
+  /// A sprite, or a "Sprite" graph variable.
   Engine::GraphParam<std::shared_ptr<const Engine::Sprite>> Sprite;
 
  protected:

@@ -29,4 +29,26 @@ const TypeInfo* Registry::Find(std::type_index type) const {
   return it == _byType.end() ? nullptr : it->second;
 }
 
+void Registry::AddVariableType(VariableType type) {
+  if (FindVariableType(type.Name) != nullptr || FindVariableType(type.Type) != nullptr) {
+    Log::Error(
+        "Registry: variable type \"{}\" is already registered (by name or by type); this registration is ignored",
+        type.Name);
+    return;
+  }
+  _variableTypes.push_back(std::move(type));
+}
+
+const VariableType* Registry::FindVariableType(std::string_view name) const {
+  for (const VariableType& type : _variableTypes)
+    if (type.Name == name) return &type;
+  return nullptr;
+}
+
+const VariableType* Registry::FindVariableType(std::type_index type) const {
+  for (const VariableType& known : _variableTypes)
+    if (known.Type == type) return &known;
+  return nullptr;
+}
+
 }  // namespace Engine

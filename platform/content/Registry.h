@@ -58,6 +58,18 @@ struct AddedComponent {
   void* Self = nullptr;
 };
 
+class Variable;
+
+/// A value type that graph variables may hold besides the built-in ones (platform/graph/Blackboard.h
+/// lists those; platform/graph/GraphParam.h registers more with RegisterVariableType): the name a
+/// graph file declares it with, the C++ type, and how to make an empty variable and read a value.
+struct VariableType {
+  std::string Name;
+  std::type_index Type = typeid(void);
+  std::function<std::unique_ptr<Variable>(std::string name)> Make;
+  std::function<void(const nlohmann::json& value, Variable& variable, ReadContext& context)> Read;
+};
+
 struct TypeInfo {
   std::string Name;
   TypeKind Kind = TypeKind::Record;
@@ -302,6 +314,12 @@ class Registry {
     return info != nullptr ? info->Name : std::string(fallback);
   }
 
+  /// Adds a graph variable type; a second one under a taken name or C++ type is logged and ignored.
+  void AddVariableType(VariableType type);
+  /// The graph variable type declared as `name`, or registered for a C++ type; null when none.
+  const VariableType* FindVariableType(std::string_view name) const;
+  const VariableType* FindVariableType(std::type_index type) const;
+
   /// The hook that applies node "rect" objects; without one, a "rect" is a load error.
   void SetRectApplier(RectApplier applier) { _rectApplier = std::move(applier); }
   const RectApplier& GetRectApplier() const { return _rectApplier; }
@@ -316,6 +334,7 @@ class Registry {
   std::map<std::string, TypeInfo*, std::less<>> _byName;
   std::map<std::type_index, TypeInfo*> _byType;
   RectApplier _rectApplier;
+  std::vector<VariableType> _variableTypes;
 };
 
 template <typename T>

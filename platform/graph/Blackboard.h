@@ -7,6 +7,8 @@
 //   SceneNode                                    a node
 //   Component                                    any component
 //   <a registered component or interface name>   a component of that type ("UiRect", "TextLabel", ...)
+//   <a registered variable type>                 a value of a type the game adds (RegisterVariableType in
+//                                                GraphParam.h: "SoundEvent", "Sprite", ...)
 // An object variable holds a weak reference (Ref): it reads empty once its target has been freed.
 #pragma once
 
@@ -45,7 +47,8 @@ class Variable {
   std::string _typeName;
 };
 
-/// A variable of a plain value type (bool, int, float, std::string, Vector2, Vector3).
+/// A variable of a plain value type (bool, int, float, std::string, Vector2, Vector3), or of a
+/// registered variable type.
 template <typename T>
 class ValueVariable final : public Variable {
  public:
@@ -121,6 +124,12 @@ std::string ValueText(const std::string& value);
 std::string ValueText(Vector2 value);
 std::string ValueText(Vector3 value);
 std::string ObjectText(const Object* object);
+/// Shared assets (a sprite, say) render as their name, or "None" when empty.
+template <typename A>
+requires requires(const A& asset) { asset.Name(); }
+std::string ValueText(const std::shared_ptr<const A>& value) {
+  return value ? std::string(value->Name()) : std::string("None");
+}
 template <typename U>
 std::string ValueText(const Ref<U>& value) {
   return ObjectText(dynamic_cast<const Object*>(value.Get()));

@@ -149,6 +149,8 @@ void ReadVariableValue(const json& value, Variable& variable, ReadContext& conte
   if (type == "string") return ReadValue<std::string>(value, variable, context);
   if (type == "Vector2") return ReadValue<Vector2>(value, variable, context);
   if (type == "Vector3") return ReadValue<Vector3>(value, variable, context);
+  if (const VariableType* registered = context.Types().FindVariableType(type))
+    return registered->Read(value, variable, context);
   auto& object = static_cast<ObjectVariable&>(variable);
   if (value.is_null()) return;
   ObjectReference reference;
@@ -200,6 +202,8 @@ void ReadVariables(const json& value, Graph& graph, ReadContext& context) {
     }
     const std::string& typeName = type->get_ref<const std::string&>();
     std::unique_ptr<Variable> made = MakeValueVariable(name, typeName);
+    if (made == nullptr)
+      if (const VariableType* registered = context.Types().FindVariableType(typeName)) made = registered->Make(name);
     if (made == nullptr) {
       const TypeInfo* info = typeName == "Component" ? nullptr : context.Types().Find(typeName);
       const bool objectType = typeName == "Component" ||

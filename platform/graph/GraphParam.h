@@ -100,8 +100,11 @@ BindingType BindingTypeOf(const Registry& types) {
       return {"Component", true};
     else
       return {types.template NameOf<U>(""), false};
-  } else {
+  } else if constexpr (!ValueTypeName<T>().empty()) {
     return {std::string(ValueTypeName<T>()), false};
+  } else {
+    const VariableType* registered = types.FindVariableType(typeid(T));
+    return {registered != nullptr ? registered->Name : std::string(), false};
   }
 }
 
@@ -133,5 +136,23 @@ struct FieldCodec<GraphParam<T>> {
       FieldCodec<T>::Read(value, out._value, context);
   }
 };
+
+/// Lets graph variables hold values of T (an enum registered for content, sprites, ...), declared in a
+/// graph file with the type `name` and their values written as FieldCodec<T> reads them; parameters
+/// of type T can then be bound. A type registered twice keeps its first registration.
+template <typename T>
+void RegisterVariableType(Registry& registry, std::string name) {
+  if (registry.FindVariableType(typeid(T)) != nullptr) return;
+  VariableType type;
+  type.Name = name;
+  type.Type = typeid(T);
+  type.Make = [name](std::string variable) -> std::unique_ptr<Variable> {
+    return std::make_unique<ValueVariable<T>>(std::move(variable), name);
+  };
+  type.Read = [](const nlohmann::json& value, Variable& variable, ReadContext& context) {
+    FieldCodec<T>::Read(value, static_cast<ValueVariable<T>&>(variable).Value, context);
+  };
+  registry.AddVariableType(std::move(type));
+}
 
 }  // namespace Engine

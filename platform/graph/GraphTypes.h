@@ -61,7 +61,8 @@ TypeRegistrar<T> RegisterAction(Registry& registry, std::string name) {
 enum class TaskKind { None, Condition, Action };
 TaskKind TaskKindOf(const TypeInfo& type);
 
-/// Registers the owner component "GraphOwner" (its graph in the member "_graph").
+/// Registers the owner component "GraphOwner" (its graph in the member "_graph") and the runtime's
+/// generic conditions ("CheckBoolean").
 void RegisterGraphTypes(Registry& registry);
 
 }  // namespace Engine

@@ -47,6 +47,13 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   Only<C::Shake>(Parse("shake"));
   Only<C::CloseAdvert>(Parse("close-advert"));
   EXPECT_EQ(Only<C::Orientation>(Parse("orientation LandscapeLeft")).Value, Engine::DeviceOrientation::LandscapeLeft);
+  const auto rotate = Only<C::Rotate>(Parse("rotate 270 480 80 -10 100 1.5"));
+  EXPECT_EQ(rotate.Centre, (Engine::Vector2{270.0f, 480.0f}));
+  EXPECT_FLOAT_EQ(rotate.Radius, 80.0f);
+  EXPECT_FLOAT_EQ(rotate.From, -10.0f);
+  EXPECT_FLOAT_EQ(rotate.To, 100.0f);
+  EXPECT_DOUBLE_EQ(rotate.Seconds, 1.5);
+  EXPECT_DOUBLE_EQ(Only<C::Rotate>(Parse("rotate 1 2 3 0 90")).Seconds, C::DefaultDragSeconds);
   EXPECT_EQ(Only<C::Screenshot>(Parse("screenshot level-1_win.png")).Name, "level-1_win.png");
   EXPECT_EQ(Only<C::ExpectPanel>(Parse("expect-panel LevelWin")).Id, 2);
   const auto coins = Only<C::ExpectValue>(Parse("expect-coins -3"));
@@ -115,6 +122,10 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"close-advert now", "close-advert: expected: close-advert"},
       {"play-level 0", "\"0\" is not a level number from 1, a level id or end"},
       {"orientation Sideways", "\"Sideways\" is not an orientation"},
+      {"rotate 270 480 80 0", "rotate: expected: rotate X Y RADIUS DEGREES_FROM DEGREES_TO [SECONDS]"},
+      {"rotate 270 480 0 0 90", "\"0\" is not a radius in pixels from 1"},
+      {"rotate 270 480 80 0 1e5", "\"1e5\" is not an angle in degrees from -3600 to 3600"},
+      {"rotate 270 480 80 0 90 -1", "\"-1\" is not a number of seconds"},
       {"screenshot ../escape", "\"../escape\" is not a plain file name"},
       {"screenshot .hidden", "\".hidden\" is not a plain file name"},
       {"expect-panel Shop", "\"Shop\" is not a panel id (GameScreen, LevelWin, MainMenu, NoMoreLevels)"},

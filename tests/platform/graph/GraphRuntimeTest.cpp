@@ -206,5 +206,28 @@ TEST_F(GraphRuntime, BoundParameterWritesTheVariableAndFixedOneKeepsItsOwnValue)
   EXPECT_FALSE(owner.GetParameter<bool>("Count").has_value());
 }
 
+TEST_F(GraphRuntime, CheckBooleanHoldsWhileTheVariableEqualsTheExpectedValue) {
+  struct Case {
+    json expected;  // absent: the default, true
+    bool variable;
+    bool holds;
+  };
+  for (const Case& c :
+       {Case{nullptr, true, true}, Case{nullptr, false, false}, Case{false, false, true}, Case{false, true, false}}) {
+    SCOPED_TRACE(::testing::Message() << "expected " << c.expected << ", variable " << c.variable);
+    json check = {{"type", "CheckBoolean"}, {"Value", Var("On")}};
+    if (!c.expected.is_null()) check["Expected"] = c.expected;
+    auto& owner = Play(
+        {{"variables", {{"On", {{"type", "bool"}, {"value", c.variable}}}}},
+         {"states", {{{"name", "A"}, {"transitions", {{{"to", "B"}, {"conditions", {check}}}}}}, {{"name", "B"}}}}});
+    World.Frames(1);
+    EXPECT_EQ(owner.GetGraph().CurrentStateName(), c.holds ? "B" : "A");
+    // The variable changes later: the condition follows it.
+    ASSERT_TRUE(owner.SetParameter("On", !c.variable));
+    World.Frames(1);
+    EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+  }
+}
+
 }  // namespace
 }  // namespace GraphTesting
