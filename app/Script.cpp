@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "platform/scene/FloatChars.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ class Arguments {
   double Number(std::size_t i, double min, double max, std::string_view what) const {
     const std::string& word = Word(i);
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = Engine::FromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < min || value > max)
       throw Fail{fmt::format("\"{}\" is not {} (in: {})", word, what, _usage)};
     return value;
@@ -119,6 +121,16 @@ std::span<const CommandSpec> CommandTable() {
          a.ExpectCount(4, 5);
          return Drag{a.Point(0), a.Point(2), a.Count() == 5 ? a.Seconds(4, 0) : DefaultDragSeconds};
        }},
+      {"draw", "draw X1 Y1 X2 Y2 ... [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(4, std::numeric_limits<std::size_t>::max());
+         const std::size_t coordinates = a.Count() - a.Count() % 2;
+         Draw draw;
+         draw.Points.reserve(coordinates / 2);
+         for (std::size_t i = 0; i < coordinates; i += 2) draw.Points.push_back(a.Point(i));
+         if (a.Count() % 2 == 1) draw.Seconds = a.Seconds(coordinates, 0);
+         return draw;
+       }},
       {"hold", "hold X Y SECONDS",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(3, 3);
@@ -162,6 +174,22 @@ std::span<const CommandSpec> CommandTable() {
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(0, 0);
          return Shake{};
+       }},
+      {"pinch", "pinch X Y FROM TO [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(4, 5);
+         const auto distance = [&](std::size_t i) {
+           return a.Number(i, 0, MaxCoordinate, "a distance in pixels of 0 or more");
+         };
+         return Pinch{a.Point(0), distance(2), distance(3), a.Count() == 5 ? a.Seconds(4, 0) : DefaultDragSeconds};
+       }},
+      {"rub", "rub X1 Y1 X2 Y2 TIMES [SECONDS]",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(5, 6);
+         const int times = static_cast<int>(
+             a.Whole(4, 1, MaxRubTimes, fmt::format("a number of round trips from 1 to {}", MaxRubTimes)));
+         const double seconds = a.Count() == 6 ? a.Seconds(5, 0) : DefaultRubTripSeconds * times;
+         return Rub{a.Point(0), a.Point(2), times, seconds};
        }},
       {"orientation", "orientation NAME",
        [](const Arguments& a, const PanelNames&) -> Command {
@@ -261,6 +289,14 @@ std::span<const CommandSpec> CommandTable() {
          a.ExpectCount(1, std::numeric_limits<std::size_t>::max());
          return ExpectText{a.Path(0), a.Rest(1)};
        }},
+      {"expect-position", "expect-position NODEPATH X Y",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(3, 3);
+         constexpr double limit = 1e6;
+         return ExpectPosition{a.Path(0),
+                               {static_cast<float>(a.Number(1, -limit, limit, "a coordinate in anchored units")),
+                                static_cast<float>(a.Number(2, -limit, limit, "a coordinate in anchored units"))}};
+       }},
       {"expect-location", "expect-location ID",
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, 1);
@@ -270,6 +306,11 @@ std::span<const CommandSpec> CommandTable() {
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(2, 2);
          return ExpectBuilt{a.Word(0), a.Word(1)};
+       }},
+      {"expect-animator", "expect-animator NODEPATH STATE",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(2, 2);
+         return ExpectAnimator{a.Path(0), a.Word(1)};
        }},
   }};
   return table;

@@ -4,12 +4,18 @@
 //   frames N                          run N frames
 //   tap X Y                           press and release one finger at a screen point
 //   drag X1 Y1 X2 Y2 [SECONDS]        press, move in a straight line over SECONDS, release
+//   draw X1 Y1 X2 Y2 ... [SECONDS]    press at the first point, move along the polyline over SECONDS,
+//                                     release (an odd count of numbers: the last is SECONDS)
 //   hold X Y SECONDS                  press, keep the finger down SECONDS of game time, release
 //   click NODEPATH                    tap the centre of a node's rectangle on screen
 //   dragto NODEPATH NODEPATH [SECONDS]  drag from one node's centre to another's
 //   touch ID down|move|up X Y         one finger's change; consecutive touch lines make one frame
 //   key NAME                          press and release a key (A..Z, 0..9, Space, Escape, F1, ...)
 //   shake                             shake the device
+//   pinch X Y FROM TO [SECONDS]       two fingers about X Y, side by side FROM pixels apart, move
+//                                     apart or together to TO pixels over SECONDS, then lift
+//   rub X1 Y1 X2 Y2 TIMES [SECONDS]   one finger from the first point to the second and back, TIMES
+//                                     times, over SECONDS in all (default 0.5 s a round trip)
 //   orientation NAME                  Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, ...
 //   rotate X Y RADIUS FROM TO [SECONDS]  two fingers opposite each other about X Y turn together
 //                                     from FROM to TO degrees (counter-clockwise from straight up)
@@ -24,8 +30,10 @@
 //   expect-log TEXT                   some log line of this run contains TEXT
 //   expect-active NODEPATH true|false the node is active in the hierarchy, or not
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
+//   expect-position NODEPATH X Y      the node's anchored position is (X, Y), within half a unit
 //   expect-location ID                the map's current location
 //   expect-built ID none|L:E,...      the stages a location's save file holds (stage:choice, in order)
+//   expect-animator NODEPATH STATE    the current state of the first layer of the node's Animator
 //
 // Words are separated by blanks. A word that starts with a double quote runs to the closing quote
 // (inside it \" is a quote and \\ a backslash), so texts and node names may hold blanks and '#'. A
@@ -67,6 +75,11 @@ struct Drag {
   Engine::Vector2 From, To;
   double Seconds = DefaultDragSeconds;
 };
+/// A stroke of one finger along a polyline of two or more points.
+struct Draw {
+  std::vector<Engine::Vector2> Points;
+  double Seconds = DefaultDragSeconds;
+};
 struct Hold {
   Engine::Vector2 Point;
   double Seconds = 0;
@@ -88,6 +101,22 @@ struct Key {
   Engine::KeyCode Code = Engine::KeyCode::None;
 };
 struct Shake {};
+/// Fingers 0 and 1 at (Centre.x ∓ distance / 2, Centre.y), pressed in one frame.
+struct Pinch {
+  Engine::Vector2 Centre;
+  double DistanceFrom = 0;
+  double DistanceTo = 0;
+  double Seconds = DefaultDragSeconds;
+};
+struct Rub {
+  Engine::Vector2 From, To;
+  int Times = 1;
+  double Seconds = 0;  // for all round trips
+};
+/// How long one round trip of a rub takes when the script does not say.
+inline constexpr double DefaultRubTripSeconds = 0.5;
+/// Most round trips one rub may make.
+inline constexpr int MaxRubTimes = 1000;
 struct Orientation {
   Engine::DeviceOrientation Value = Engine::DeviceOrientation::Portrait;
 };
@@ -133,6 +162,12 @@ struct ExpectText {
   std::string Node;
   std::string Text;
 };
+/// The anchored position of a node (in its parent's units), within PositionTolerance on each axis.
+struct ExpectPosition {
+  std::string Node;
+  Engine::Vector2 Position;
+};
+inline constexpr float PositionTolerance = 0.5f;
 struct ExpectLocation {
   std::string Id;
 };
@@ -142,9 +177,15 @@ struct ExpectBuilt {
   std::string Built;
 };
 
-using Command = std::variant<Wait, Frames, Tap, Drag, Hold, Click, DragTo, Touch, Key, Shake, Orientation, Rotate,
-                             Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive,
-                             ExpectText, ExpectLocation, ExpectBuilt>;
+struct ExpectAnimator {
+  std::string Node;
+  std::string State;
+};
+
+using Command =
+    std::variant<Wait, Frames, Tap, Drag, Draw, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub, Orientation, Rotate,
+                 Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText,
+                 ExpectPosition, ExpectLocation, ExpectBuilt, ExpectAnimator>;
 
 }  // namespace Vexalo::App::Commands
 

@@ -8,6 +8,7 @@
 #include "persistence/Serializer.h"
 #include "platform/input/ShakeBurst.h"
 #include "platform/services/LocalNotifications.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -59,7 +61,10 @@ class Player {
                      [&](const Wait& c) { WaitSeconds(c.Seconds); },
                      [&](const Frames& c) { RunFrames(c.Count); },
                      [&](const Tap& c) { TapAt(c.Point); },
-                     [&](const Drag& c) { DragAlong(c.From, c.To, c.Seconds); },
+                     [&](const Drag& c) {
+                       StrokeAlong({{c.From, c.To}}, c.Seconds);
+                     },
+                     [&](const Draw& c) { StrokeAlong(c.Points, c.Seconds); },
                      [&](const Hold& c) {
                        Input().PressTouch(0, c.Point);
                        Frame();
@@ -70,7 +75,7 @@ class Player {
                      [&](const Click& c) { TapAt(CentreOf(OnScreen(c.Node))); },
                      [&](const DragTo& c) {
                        const Engine::Vector2 from = CentreOf(OnScreen(c.From));
-                       DragAlong(from, CentreOf(OnScreen(c.To)), c.Seconds);
+                       StrokeAlong({{from, CentreOf(OnScreen(c.To))}}, c.Seconds);
                      },
                      [&](const Touch& c) {
                        if (c.Action == TouchAction::Down) {
@@ -93,6 +98,8 @@ class Player {
                          Frame();
                        }
                      },
+                     [&](const Pinch& c) { PinchAbout(c); },
+                     [&](const Rub& c) { RubBetween(c); },
                      [&](const Orientation& c) {
                        Input().SetDeviceOrientation(c.Value);
                        Frame();
@@ -128,6 +135,12 @@ class Player {
                        if (label == nullptr) Error(fmt::format("{} has no TextLabel", Quote(c.Node)));
                        if (label->Text() != c.Text) Fail(Quote(c.Text), Quote(label->Text()));
                      },
+                     [&](const ExpectPosition& c) {
+                       const Engine::Vector2 at = Engine::UiRect::Of(Resolve(c.Node)).AnchoredPosition();
+                       if (std::abs(at.x - c.Position.x) > PositionTolerance ||
+                           std::abs(at.y - c.Position.y) > PositionTolerance)
+                         Fail(fmt::format("({}, {})", c.Position.x, c.Position.y), fmt::format("({}, {})", at.x, at.y));
+                     },
                      [&](const ExpectLocation& c) {
                        const auto* map = _session.World().Root().GetComponentInChildren<MapManager>();
                        if (map == nullptr) Error("the scene has no MapManager");
@@ -137,6 +150,14 @@ class Player {
                      [&](const ExpectBuilt& c) {
                        const std::string built = BuiltStages(c.Id);
                        if (built != c.Built) Fail(c.Built, built);
+                     },
+                     [&](const ExpectAnimator& c) {
+                       const auto* animator = Resolve(c.Node).GetComponent<Engine::Animator>();
+                       if (animator == nullptr) Error(fmt::format("{} has no Animator", Quote(c.Node)));
+                       if (!animator->Controller())
+                         Error(fmt::format("the Animator of {} has no controller", Quote(c.Node)));
+                       const std::string& state = animator->CurrentStateName(0);
+                       if (state != c.State) Fail(Quote(c.State), Quote(state));
                      },
                  },
                  _step->Command);
@@ -180,14 +201,78 @@ class Player {
     Input().ReleaseTouch(0);
     Frame();
   }
-  void DragAlong(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
-    const auto moves = std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
-    Input().PressTouch(0, from);
-    Frame();
+  // How many frames a move of `seconds` takes (at least one).
+  std::int64_t MovesOver(double seconds) const {
+    return std::max<std::int64_t>(1, std::llround(seconds / _session.FrameTime()));
+  }
+  // Finger 0, already down at `from`, moves in a straight line to `to` in `moves` frames.
+  void MoveFinger(Engine::Vector2 from, Engine::Vector2 to, std::int64_t moves) {
     for (std::int64_t i = 1; i <= moves; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(moves);
       Input().MoveTouch(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
       Frame();
+    }
+  }
+  // One finger pressed at the first point, moved once a frame along the polyline, released at the
+  // last. The frames of SECONDS are shared out over the segments by their lengths; every segment
+  // gets at least one move and ends exactly on its corner, so a stroke never cuts a corner.
+  void StrokeAlong(std::span<const Engine::Vector2> points, double seconds) {
+    const auto moves = MovesOver(seconds);
+    double length = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) length += Engine::Vector2::Distance(points[k - 1], points[k]);
+    const auto segments = static_cast<double>(points.size() - 1);
+    Input().PressTouch(0, points.front());
+    Frame();
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const Engine::Vector2 from = points[k - 1], to = points[k];
+      const double share = length > 0 ? Engine::Vector2::Distance(from, to) / length : 1.0 / segments;
+      MoveFinger(from, to, std::max<std::int64_t>(1, std::llround(static_cast<double>(moves) * share)));
+    }
+    Input().ReleaseTouch(0);
+    Frame();
+  }
+
+  // Fingers 0 and 1 go down in one frame at FingersAt(0), move in step to FingersAt(1) over `moves`
+  // frames and lift in one frame.
+  template <typename F>
+  void MoveTwoFingers(F&& fingersAt, std::int64_t moves) {
+    const std::pair<Engine::Vector2, Engine::Vector2> start = fingersAt(0.0f);
+    Input().PressTouch(0, start.first);
+    Input().PressTouch(1, start.second);
+    Frame();
+    for (std::int64_t i = 1; i <= moves; ++i) {
+      const std::pair<Engine::Vector2, Engine::Vector2> now =
+          fingersAt(static_cast<float>(i) / static_cast<float>(moves));
+      Input().MoveTouch(0, now.first);
+      Input().MoveTouch(1, now.second);
+      Frame();
+    }
+    Input().ReleaseTouch(0);
+    Input().ReleaseTouch(1);
+    Frame();
+  }
+  // Side by side about the centre, their distance going from DistanceFrom to DistanceTo.
+  void PinchAbout(const Pinch& pinch) {
+    MoveTwoFingers(
+        [&pinch](float t) {
+          const double distance = pinch.DistanceFrom + (pinch.DistanceTo - pinch.DistanceFrom) * t;
+          const float half = static_cast<float>(distance / 2.0);
+          return std::pair{Engine::Vector2{pinch.Centre.x - half, pinch.Centre.y},
+                           Engine::Vector2{pinch.Centre.x + half, pinch.Centre.y}};
+        },
+        MovesOver(pinch.Seconds));
+  }
+  // One press, then legs to the far point and back at an even pace, then the release.
+  void RubBetween(const Rub& rub) {
+    const std::int64_t legs = 2 * static_cast<std::int64_t>(rub.Times);
+    const auto movesPerLeg = MovesOver(rub.Seconds / static_cast<double>(legs));
+    Input().PressTouch(0, rub.From);
+    Frame();
+    for (std::int64_t leg = 0; leg < legs; ++leg) {
+      if (leg % 2 == 0)
+        MoveFinger(rub.From, rub.To, movesPerLeg);
+      else
+        MoveFinger(rub.To, rub.From, movesPerLeg);
     }
     Input().ReleaseTouch(0);
     Frame();
@@ -200,19 +285,12 @@ class Player {
       return Engine::Vector2{turn.Centre.x - turn.Radius * std::sin(radians),
                              turn.Centre.y + turn.Radius * std::cos(radians)};
     };
-    const auto moves = std::max<std::int64_t>(1, std::llround(turn.Seconds / _session.FrameTime()));
-    Input().PressTouch(0, at(turn.From, 0));
-    Input().PressTouch(1, at(turn.From, 1));
-    Frame();
-    for (std::int64_t i = 1; i <= moves; ++i) {
-      const float degrees = turn.From + (turn.To - turn.From) * static_cast<float>(i) / static_cast<float>(moves);
-      Input().MoveTouch(0, at(degrees, 0));
-      Input().MoveTouch(1, at(degrees, 1));
-      Frame();
-    }
-    Input().ReleaseTouch(0);
-    Input().ReleaseTouch(1);
-    Frame();
+    MoveTwoFingers(
+        [&](float t) {
+          const float degrees = turn.From + (turn.To - turn.From) * t;
+          return std::pair{at(degrees, 0), at(degrees, 1)};
+        },
+        MovesOver(turn.Seconds));
   }
 
   // The window's advert card closes as the player closes it: a tap on its close button.

@@ -2,6 +2,7 @@
 
 #include "input/ClampPositionByInnerRadius.h"
 #include "input/ClampPositionByRadius.h"
+#include "input/CoverLineComponent.h"
 #include "input/DirtImageDrawer.h"
 #include "input/DisableMultiTouch.h"
 #include "input/DragAndPointerEvents.h"
@@ -18,6 +19,7 @@
 #include "input/DragRectTransform.h"
 #include "input/DragRectTransformMinMaxPos.h"
 #include "input/DragThresholdChange.h"
+#include "input/DrawPhysicsLineController.h"
 #include "input/DropSelfOnDrop.h"
 #include "input/EventSystemsImageExpanderProvider.h"
 #include "input/GlideHomeOnMiss.h"
@@ -25,6 +27,7 @@
 #include "input/HorizontalSwipeObject.h"
 #include "input/MoveOnDrop.h"
 #include "input/PersistentSwipe.h"
+#include "input/PhysicsTargetObject.h"
 #include "input/PinchGesture.h"
 #include "input/PointerRectTransform.h"
 #include "input/RectTransformListener.h"
@@ -33,12 +36,20 @@
 #include "input/SandclockController.h"
 #include "input/SandclockRotatePart.h"
 #include "input/ShakeDetection.h"
+#include "input/SwipeDrawChecker.h"
+#include "input/SwipeDrawCheckerBase.h"
+#include "input/SwipeDrawCheckerPoints.h"
+#include "input/SwipeLineRendererDrawer.h"
+#include "input/SwipePhysicsLineRendererDrawer.h"
 #include "input/TargetHighlight.h"
 #include "input/TargetPositionUpdate.h"
 #include "input/TargetSearchPoint.h"
 #include "input/VerticalSwipeObject.h"
 #include "logic/UserMistakeMarker.h"
 #include "platform/content/Registry.h"
+#include "platform/ui/UiTypes.h"
+
+#include <fmt/format.h>
 
 namespace Vexalo {
 
@@ -221,10 +232,58 @@ void RegisterInputTypes(Engine::Registry& registry) {
   // EventSystemsImageExpanderProvider too.
   registry.Component<ImageDrawer::DirtImageDrawer>("DirtImageDrawer")
       .Field("_radius", &ImageDrawer::DirtImageDrawer::_radius)
+      .Field("_tempTexture", &ImageDrawer::DirtImageDrawer::_tempTexture)
+      .Field("_originalTexture", &ImageDrawer::DirtImageDrawer::_originalTexture)
+      .Check([](const ImageDrawer::DirtImageDrawer& drawer, Engine::ReadContext& context) {
+        // The working copy is what gets scratched: it must exist beside the picture, at its size.
+        const auto& working = drawer._tempTexture;
+        const auto& original = drawer._originalTexture;
+        if (!working && !original) return;
+        if (!original) {
+          auto step = context.Enter("_originalTexture");
+          context.Error("a scratch-off picture needs the picture (\"_originalTexture\") beside its working copy");
+        } else if (!working) {
+          auto step = context.Enter("_tempTexture");
+          context.Error("a scratch-off picture needs a working copy (\"_tempTexture\") beside the picture");
+        } else if (working->Width() != original->Width() || working->Height() != original->Height()) {
+          auto step = context.Enter("_tempTexture");
+          context.Error(fmt::format("the working copy is {}x{} pixels but the picture is {}x{}", working->Width(),
+                                    working->Height(), original->Width(), original->Height()));
+        }
+      })
       .Implements<IEventSystemsImageExpanderConsumer>("IEventSystemsImageExpanderConsumer");
   registry.Component<ImageDrawer::TargetSearchPoint>("TargetSearchPoint")
       .Field("_dirtImageDrawer", &ImageDrawer::TargetSearchPoint::_dirtImageDrawer)
       .Field("_targetDistance", &ImageDrawer::TargetSearchPoint::_targetDistance);
+
+  // Drawn strokes: the drawers, the checkers that judge a stroke (referenced by their base's name
+  // "SwipeDrawCheckerBase"), and the falling line with what it lands on.
+  registry.Component<::SwipeLineRendererDrawer>("SwipeLineRendererDrawer");
+  registry.Component<::SwipePhysicsLineRendererDrawer>("SwipePhysicsLineRendererDrawer")
+      .Field("_lineMaterial", &::SwipePhysicsLineRendererDrawer::_lineMaterial);
+  registry.Interface<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
+  const auto checker = [&registry]<typename T>(std::string name) -> Engine::TypeRegistrar<T> {
+    return registry.Component<T>(std::move(name))
+        .Field("_swipeLineRendererDrawer", &::SwipeDrawCheckerBase::_swipeLineRendererDrawer)
+        .Field("_target1", &::SwipeDrawChecker::_target1)
+        .Field("_target2", &::SwipeDrawChecker::_target2)
+        .Field("_correctRect", &::SwipeDrawChecker::_correctRect)
+        .template Implements<::SwipeDrawCheckerBase>("SwipeDrawCheckerBase");
+  };
+  checker.operator()<::SwipeDrawChecker>("SwipeDrawChecker");
+  checker.operator()<::SwipeDrawCheckerPoints>("SwipeDrawCheckerPoints")
+      .Field("_pointsToPass", &::SwipeDrawCheckerPoints::_pointsToPass);
+  registry.Component<::DrawPhysicsLineController>("DrawPhysicsLineController")
+      .Field("_blackboard", &::DrawPhysicsLineController::_blackboard)
+      .Field("_swipePhysicsLineRendererDrawer", &::DrawPhysicsLineController::_swipePhysicsLineRendererDrawer)
+      .Field("_userMistakeMarker", &::DrawPhysicsLineController::_userMistakeMarker)
+      .Field("_checkRaycastTransforms", &::DrawPhysicsLineController::_checkRaycastTransforms)
+      .Method("ShowMistake", &::DrawPhysicsLineController::ShowMistake)
+      .Method("Clear", &::DrawPhysicsLineController::Clear)
+      .Method("CheckRaycast", &::DrawPhysicsLineController::CheckRaycast);
+  registry.Component<::CoverLineComponent>("CoverLineComponent");
+  registry.Component<::PhysicsTargetObject>("PhysicsTargetObject")
+      .Field("_blackboard", &::PhysicsTargetObject::_blackboard);
 }
 
 Engine::Event<>* FindInputEvent(Engine::Component& component, std::string_view name) {

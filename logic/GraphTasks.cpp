@@ -1,12 +1,15 @@
 #include "logic/GraphTasks.h"
 
+#include "logic/AllAnimalsPlacedCondition.h"
 #include "logic/AllGameObjectsDisabled.h"
+#include "logic/ClearWindowConfition.h"
 #include "logic/CompareIdComponent.h"
 #include "logic/CompareSiblingIndex.h"
 #include "logic/CopyRectTransformValuesFromObject.h"
 #include "logic/DragAndPointerSettings.h"
 #include "logic/DragDropCondition.h"
 #include "logic/DragHoverCondition.h"
+#include "logic/DrawSwipeCondition.h"
 #include "logic/EnableMonoBehavior.h"
 #include "logic/GameObjectActive.h"
 #include "logic/GameWinEvent.h"
@@ -18,6 +21,7 @@
 #include "logic/IsReadyComponent.h"
 #include "logic/LevelComplete.h"
 #include "logic/MoveAnchorPosition.h"
+#include "logic/NDifferencesFound.h"
 #include "logic/PersistentSwipeCondition.h"
 #include "logic/PlaySoundEvent.h"
 #include "logic/RectTransformInArea.h"
@@ -120,12 +124,21 @@ struct GraphTaskTypes {
     RegisterCondition<DragHoverCondition>(registry, "DragHoverCondition")
         .Field("DragHoverObject", &DragHoverCondition::DragHoverObject)
         .Field("Release", &DragHoverCondition::Release);
+    RegisterCondition<DrawSwipeCondition>(registry, "DrawSwipeCondition")
+        .Field("SwipeChecker", &DrawSwipeCondition::SwipeChecker);
     RegisterCondition<InputEventCondition>(registry, "InputEventCondition")
         .Field("Target", &InputEventCondition::Target)
         .Field("EventName", &InputEventCondition::EventName);
     RegisterCondition<RubCondition>(registry, "RubCondition")
         .Field("RubObject", &RubCondition::RubObject)
         .Field("RubRequired", &RubCondition::RubRequired);
+    RegisterCondition<NDifferencesFound>(registry, "NDifferencesFound")
+        .Field("TargetCount", &NDifferencesFound::TargetCount)
+        .Field("DifferenceAreas", &NDifferencesFound::DifferenceAreas);
+
+    // Conditions: single levels.
+    RegisterCondition<::AllAnimalsPlacedCondition>(registry, "AllAnimalsPlacedCondition")
+        .Field("animalPlaces", &::AllAnimalsPlacedCondition::animalPlaces);
     RegisterCondition<SwipeCondition>(registry, "SwipeCondition")
         .Field("SwipeObject", &SwipeCondition::SwipeObject)
         .Field("PartRequired", &SwipeCondition::PartRequired)
@@ -134,6 +147,9 @@ struct GraphTaskTypes {
         .Field("SwipeObject", &PersistentSwipeCondition::SwipeObject)
         .Field("PartRequired", &PersistentSwipeCondition::PartRequired)
         .Field("Less", &PersistentSwipeCondition::Less);
+    RegisterCondition<ClearWindowConfition>(registry, "ClearWindowConfition")
+        .Field("ImageDrawer", &ClearWindowConfition::ImageDrawer)
+        .Field("TargetClearState", &ClearWindowConfition::TargetClearState);
 
     // Actions.
     RegisterAction<GameWinEvent>(registry, "GameWinEvent");

@@ -34,6 +34,9 @@ class UserMistakeMarker : public Engine::Component {
   /// True while the marker is fully shown and its layer swallows touches.
   bool IsBlocking() const { return _canvasGroup && _canvasGroup->BlocksRaycasts(); }
 
+  /// The one place the mistake's sound and vibration are played (when their systems are there).
+  static void PlayMistakeFeedback();
+
  protected:
   void Start() override;
 
@@ -42,8 +45,6 @@ class UserMistakeMarker : public Engine::Component {
 
   void Restart(std::function<void()> callback);
   Engine::Routine Fade(std::function<void()> callback);
-  /// The one place the mistake's sound and vibration are played.
-  void PlayMistakeFeedback();
   Engine::Vector2 FullscreenSize();
 
   Engine::Ref<Engine::UiRect> _fullscreenRect;

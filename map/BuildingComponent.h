@@ -6,14 +6,19 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Animator.h"
 
+#include <string_view>
+
 namespace Vexalo {
 
 class BuildingComponent final : public Engine::Component {
  public:
-  void Build() { SetTrigger("Build"); }
-  void Hide() { SetTrigger("Hide"); }
-  void Preview() { SetTrigger("Preview"); }
-  void Completed() { SetTrigger("Completed"); }
+  /// The triggers the component sets on its animator.
+  static constexpr std::string_view Triggers[] = {"Build", "Hide", "Preview", "Completed"};
+
+  void Build() { SetTrigger(Triggers[0]); }
+  void Hide() { SetTrigger(Triggers[1]); }
+  void Preview() { SetTrigger(Triggers[2]); }
+  void Completed() { SetTrigger(Triggers[3]); }
 
  protected:
   void OnEnable() override { _animator = GetComponent<Engine::Animator>(); }

@@ -3,6 +3,8 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
+#include <fmt/format.h>
+
 namespace Vexalo {
 
 void BuildingProgressBar::CreateHammers() {
@@ -22,6 +24,8 @@ void BuildingProgressBar::CreateHammers() {
       return;
     }
     hammer->SetId(i);
+    // "Hammer0", "Hammer1", ...: the marks are told apart by name (scripts, logs).
+    node.SetName(fmt::format("{}{}", node.Name(), i));
     const float x = count > 1 ? width / static_cast<float>(count - 1) * static_cast<float>(i) - width * 0.5f : 0.0f;
     hammer->SetPosition({x, 0.0f, 0.0f});
     _hammers.emplace_back(hammer);

@@ -10,11 +10,11 @@ void HammerComponent::SetTrigger(std::string_view trigger) {
   if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(trigger);
 }
 
-void HammerComponent::SetHammerOn() { SetTrigger("HammerOn"); }
+void HammerComponent::SetHammerOn() { SetTrigger(HammerOnTrigger); }
 
 void HammerComponent::SetCompleted() {
   const Engine::Animator* animator = _animator.Get();
-  SetTrigger(animator != nullptr && animator->CurrentStateName(0) == HammerOnState ? "Build" : "Completed");
+  SetTrigger(animator != nullptr && animator->CurrentStateName(0) == HammerOnState ? BuildTrigger : CompletedTrigger);
 }
 
 }  // namespace Vexalo

@@ -17,6 +17,10 @@ class HammerComponent final : public Engine::Component {
  public:
   /// The animator's state (first layer) of a mark that shows an affordable stage.
   static constexpr std::string_view HammerOnState = "Hammer_HammerOn";
+  /// The triggers the mark sets on its animator.
+  static constexpr std::string_view HammerOnTrigger = "HammerOn", CompletedTrigger = "Completed",
+                                    BuildTrigger = "Build";
+  static constexpr std::string_view Triggers[] = {HammerOnTrigger, CompletedTrigger, BuildTrigger};
 
   /// Sets the editor fields from code (scenes built by code and tests).
   void Configure(Engine::Ref<Engine::UiRect> rect, Engine::Ref<Engine::Animator> animator) {

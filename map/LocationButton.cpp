@@ -16,13 +16,13 @@ void LocationButton::SetTrigger(std::string_view trigger) {
 
 void LocationButton::Locked() {
   SetPadlock(true);
-  SetTrigger("Lock");
+  SetTrigger(LockTrigger);
   if (LocationPath* path = _locationPath.Get()) path->SetFill(0.0f);
 }
 
 void LocationButton::Unlocked() {
   SetPadlock(false);
-  SetTrigger("Unlock");
+  SetTrigger(UnlockTrigger);
   if (LocationPath* path = _locationPath.Get()) path->SetFill(1.0f);
 }
 
@@ -34,7 +34,7 @@ Engine::Routine LocationButton::UnlockRoutine() {
   if (path == nullptr) co_return;
   co_await Engine::WaitFor(path->Fill());
   co_await Engine::WaitSeconds(0.3);
-  SetTrigger("Open");
+  SetTrigger(OpenTrigger);
   SetPadlock(false);
   co_await Engine::WaitSeconds(1.5);
   co_await Engine::WaitSeconds(1.0);

@@ -16,6 +16,10 @@ namespace Vexalo {
 
 class LocationButton final : public Engine::Component, public ILocationButton {
  public:
+  /// The triggers the button sets on its animator.
+  static constexpr std::string_view LockTrigger = "Lock", OpenTrigger = "Open", UnlockTrigger = "Unlock";
+  static constexpr std::string_view Triggers[] = {LockTrigger, OpenTrigger, UnlockTrigger};
+
   /// Sets the editor fields from code (scenes built by code and tests).
   void Configure(std::shared_ptr<const Vexalo::Location> location, Engine::Ref<Engine::SceneNode> lockImage,
                  Engine::Ref<LocationPath> locationPath, Engine::Ref<Engine::Animator> animator) {

@@ -92,13 +92,19 @@ struct MapTypes {
         .Implements<Modules::UI::IDataConsumer>("IDataConsumer");
     registry.Component<LocationPath>("LocationPath")
         .Field("_fillImage", &LocationPath::_fillImage)
+        .Field("_fillCurve", &LocationPath::_fillCurve)
         .Field("_duration", &LocationPath::_duration);
     registry.Component<LocationButton>("LocationButton")
         .Field("_location", &LocationButton::_location)
         .Field("_lockImage", &LocationButton::_lockImage)
         .Field("_locationPath", &LocationButton::_locationPath)
         .Field("_animator", &LocationButton::_animator)
-        .Implements<ILocationButton>("ILocationButton");
+        .Implements<ILocationButton>("ILocationButton")
+        .Check([](const LocationButton& button, Engine::ReadContext& context) {
+          auto step = context.Enter("_animator");
+          Engine::CheckAnimatorKnows(
+              context, [&button] { return button._animator.Get(); }, LocationButton::Triggers);
+        });
     registry.Component<LocationController>("LocationController")
         .Field("_camera", &LocationController::_camera)
         .Field("_mapManager", &LocationController::_mapManager)
@@ -110,7 +116,13 @@ struct MapTypes {
     registry.Component<HammerComponent>("HammerComponent")
         .Field("_rect", &HammerComponent::_rect)
         .Field("_animator", &HammerComponent::_animator)
-        .Field("_id", &HammerComponent::_id);
+        .Field("_id", &HammerComponent::_id)
+        .Check([](const HammerComponent& hammer, Engine::ReadContext& context) {
+          auto step = context.Enter("_animator");
+          Engine::CheckAnimatorKnows(
+              context, [&hammer] { return hammer._animator.Get(); }, HammerComponent::Triggers,
+              HammerComponent::HammerOnState);
+        });
     registry.Component<BuildingProgressBar>("BuildingProgressBar")
         .Field("_fillImage", &BuildingProgressBar::_fillImage)
         .Field("_hammer", &BuildingProgressBar::_hammer)
@@ -119,6 +131,7 @@ struct MapTypes {
         .Field("_fillImage", &LocationProgressBar::_fillImage)
         .Field("_hammer", &LocationProgressBar::_hammer)
         .Field("_percent", &LocationProgressBar::_percent)
+        .Field("_fillCurve", &LocationProgressBar::_fillCurve)
         .Field("_fx", &LocationProgressBar::_fx)
         .Field("_duration", &LocationProgressBar::_duration)
         .Field("_delay", &LocationProgressBar::_delay);
@@ -142,7 +155,12 @@ struct MapTypes {
     registry.Component<BuildButtonComponent>("BuildButtonComponent")
         .Field("_text", &BuildButtonComponent::_text)
         .Field("_premiumIcon", &BuildButtonComponent::_premiumIcon);
-    registry.Component<BuildingComponent>("BuildingComponent");
+    registry.Component<BuildingComponent>("BuildingComponent")
+        .Check([](const BuildingComponent& building, Engine::ReadContext& context) {
+          // The animator is the one on the component's own node, as the component takes it.
+          Engine::CheckAnimatorKnows(
+              context, [&building] { return building.GetComponent<Engine::Animator>(); }, BuildingComponent::Triggers);
+        });
     registry.Component<ChoiceRow>("ChoiceRow").Field("_spacing", &ChoiceRow::_spacing);
     registry.Component<EnableLocationButton>("EnableLocationButton").Field("_button", &EnableLocationButton::_button);
   }

@@ -2,6 +2,8 @@
 
 #include "platform/graph/CheckBoolean.h"
 #include "platform/graph/GraphOwner.h"
+#include "platform/graph/StockTasks.h"
+#include "platform/graph/VariableTasks.h"
 
 namespace Engine {
 
@@ -10,6 +12,8 @@ void RegisterGraphTypes(Registry& registry) {
   RegisterCondition<CheckBoolean>(registry, "CheckBoolean")
       .Field("Value", &CheckBoolean::Value)
       .Field("Expected", &CheckBoolean::Expected);
+  RegisterStockTasks(registry);
+  RegisterVariableTasks(registry);
 }
 
 }  // namespace Engine

@@ -61,8 +61,9 @@ TypeRegistrar<T> RegisterAction(Registry& registry, std::string name) {
 enum class TaskKind { None, Condition, Action };
 TaskKind TaskKindOf(const TypeInfo& type);
 
-/// Registers the owner component "GraphOwner" (its graph in the member "_graph") and the runtime's
-/// generic conditions ("CheckBoolean").
+/// Registers the owner component "GraphOwner" (its graph in the member "_graph"), the runtime's
+/// generic condition "CheckBoolean", the stock actions (StockTasks.h) and the tasks on variables
+/// (VariableTasks.h).
 void RegisterGraphTypes(Registry& registry);
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiRect.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -16,11 +18,20 @@ constexpr float ExitTimeSlack = 1e-6f;
 
 }  // namespace
 
+bool IsAnimatedProperty(std::string_view property) {
+  return std::find(std::begin(AnimatedProperties), std::end(AnimatedProperties), property) !=
+         std::end(AnimatedProperties);
+}
+
 // ---- AnimatorController ------------------------------------------------------------------------------
 
 AnimatorController::AnimatorController(std::string name, std::vector<AnimatorLayer> layers,
                                        std::vector<std::string> extraTriggers)
     : _name(std::move(name)), _layers(std::move(layers)) {
+  const auto fault = [&](std::size_t layer, std::size_t index, Fault::Member what, std::string message) {
+    _problems.push_back(message);
+    _faults.push_back(Fault{layer, index, what, std::move(message)});
+  };
   const auto addTrigger = [&](const std::string& trigger) {
     if (trigger.empty()) return -1;
     const auto it = std::find(_triggers.begin(), _triggers.end(), trigger);
@@ -39,13 +50,15 @@ AnimatorController::AnimatorController(std::string name, std::vector<AnimatorLay
     for (std::size_t s = 0; s < layer.States.size(); ++s) {
       AnimatorState& state = layer.States[s];
       if (static_cast<std::size_t>(FindState(l, state.Name)) != s)
-        _problems.push_back(fmt::format("{}: state \"{}\" is defined twice", where, state.Name));
+        fault(l, s, Fault::Member::StateName, fmt::format("{}: state \"{}\" is defined twice", where, state.Name));
       if (!(state.Length >= 0.0f) || !std::isfinite(state.Length)) {
-        _problems.push_back(fmt::format("{}: state \"{}\" has length {}", where, state.Name, state.Length));
+        fault(l, s, Fault::Member::StateLength,
+              fmt::format("{}: state \"{}\" has length {}", where, state.Name, state.Length));
         state.Length = 0.0f;
       }
       if (!std::isfinite(state.Speed)) {
-        _problems.push_back(fmt::format("{}: state \"{}\" has speed {}", where, state.Name, state.Speed));
+        fault(l, s, Fault::Member::StateSpeed,
+              fmt::format("{}: state \"{}\" has speed {}", where, state.Name, state.Speed));
         state.Speed = 1.0f;
       }
     }
@@ -53,11 +66,13 @@ AnimatorController::AnimatorController(std::string name, std::vector<AnimatorLay
     if (!layer.States.empty()) {
       _defaults[l] = layer.DefaultState.empty() ? 0 : FindState(l, layer.DefaultState);
       if (_defaults[l] < 0) {
-        _problems.push_back(fmt::format("{}: default state \"{}\" does not exist", where, layer.DefaultState));
+        fault(l, 0, Fault::Member::DefaultState,
+              fmt::format("{}: default state \"{}\" does not exist", where, layer.DefaultState));
         _defaults[l] = 0;
       }
     } else if (!layer.DefaultState.empty()) {
-      _problems.push_back(fmt::format("{}: default state \"{}\" does not exist", where, layer.DefaultState));
+      fault(l, 0, Fault::Member::DefaultState,
+            fmt::format("{}: default state \"{}\" does not exist", where, layer.DefaultState));
     }
 
     for (std::size_t t = 0; t < layer.Transitions.size(); ++t) {
@@ -67,19 +82,19 @@ AnimatorController::AnimatorController(std::string name, std::vector<AnimatorLay
       link.From = transition.FromAnyState ? -1 : FindState(l, transition.From);
       link.To = FindState(l, transition.To);
       if (!transition.FromAnyState && link.From < 0) {
-        _problems.push_back(fmt::format("{}: from-state \"{}\" does not exist", what, transition.From));
+        fault(l, t, Fault::Member::From, fmt::format("{}: from-state \"{}\" does not exist", what, transition.From));
         continue;
       }
       if (link.To < 0) {
-        _problems.push_back(fmt::format("{}: to-state \"{}\" does not exist", what, transition.To));
+        fault(l, t, Fault::Member::To, fmt::format("{}: to-state \"{}\" does not exist", what, transition.To));
         continue;
       }
       if (transition.Trigger.empty() && !transition.HasExitTime) {
-        _problems.push_back(fmt::format("{}: needs a trigger or an exit time", what));
+        fault(l, t, Fault::Member::Condition, fmt::format("{}: needs a trigger or an exit time", what));
         continue;
       }
       if (transition.HasExitTime && !(transition.ExitTime >= 0.0f && std::isfinite(transition.ExitTime))) {
-        _problems.push_back(fmt::format("{}: exit time {} is not a time", what, transition.ExitTime));
+        fault(l, t, Fault::Member::ExitTime, fmt::format("{}: exit time {} is not a time", what, transition.ExitTime));
         continue;
       }
       link.Trigger = addTrigger(transition.Trigger);
@@ -91,6 +106,13 @@ AnimatorController::AnimatorController(std::string name, std::vector<AnimatorLay
     // Any-state transitions are checked first; keep each group in list order.
     std::stable_partition(_links[l].begin(), _links[l].end(), [](const Link& link) { return link.From < 0; });
   }
+}
+
+std::vector<std::string> AnimatorController::UnknownTriggers(std::span<const std::string_view> triggers) const {
+  std::vector<std::string> unknown;
+  for (std::string_view trigger : triggers)
+    if (TriggerId(trigger) < 0) unknown.emplace_back(trigger);
+  return unknown;
 }
 
 int AnimatorController::TriggerId(std::string_view name) const {
@@ -118,7 +140,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   ResetToDefaults();
 }
 
-void Animator::ResetToDefaults() {
+void Animator::ResetToDefaults(bool toNode) {
   _layers.clear();
   _triggers.clear();
   if (_controller) {
@@ -126,7 +148,7 @@ void Animator::ResetToDefaults() {
     _triggers.assign(_controller->Triggers().size(), false);
     for (std::size_t l = 0; l < _layers.size(); ++l) _layers[l].State = _controller->DefaultState(l);
   }
-  EvaluateTracks();
+  EvaluateTracks(toNode);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -239,9 +261,12 @@ void Animator::Advance(double seconds) {
   EvaluateTracks();
 }
 
-void Animator::EvaluateTracks() {
+void Animator::EvaluateTracks(bool toNode) {
   _trackValues.clear();
-  if (!_controller) return;
+  if (!_controller) {
+    if (toNode) ApplyTracks();
+    return;
+  }
   for (std::size_t l = 0; l < _layers.size(); ++l) {
     const AnimatorState* state = StateOf(static_cast<int>(l));
     if (state == nullptr || state->Tracks.empty()) continue;
@@ -251,6 +276,57 @@ void Animator::EvaluateTracks() {
     for (const AnimatorTrack& track : state->Tracks)
       _trackValues.insert_or_assign(track.Property, track.Curve.Evaluate(static_cast<float>(time)));
   }
+  if (toNode) ApplyTracks();
+}
+
+void Animator::ApplyTracks() {
+  UiRect& rect = UiRect::Of(Node());
+  CanvasGroup* group = GetComponent<CanvasGroup>();
+  const auto either = [&](std::string_view own, std::string_view both) {
+    auto value = TrackValue(own);
+    return value ? value : TrackValue(both);
+  };
+  // What moves each slot of _rest: the scale's x and y, the rotation, the alpha.
+  const std::optional<float> animated[RestSlots] = {either("scaleX", "scale"), either("scaleY", "scale"),
+                                                    TrackValue("rotation"), TrackValue("alpha")};
+  const auto current = [&](std::size_t slot) -> std::optional<float> {
+    switch (slot) {
+      case 0:
+        return rect.LocalScale().x;
+      case 1:
+        return rect.LocalScale().y;
+      case 2:
+        return rect.LocalEulerAngles().z;
+      default:
+        return group != nullptr ? std::optional<float>(group->Alpha()) : std::nullopt;
+    }
+  };
+  const auto write = [&](std::size_t slot, float value) {
+    const Vector3 scale = rect.LocalScale();
+    switch (slot) {
+      case 0:
+        rect.SetLocalScale({value, scale.y, scale.z});
+        break;
+      case 1:
+        rect.SetLocalScale({scale.x, value, scale.z});
+        break;
+      case 2:
+        rect.SetLocalRotationZ(value);
+        break;
+      default:
+        if (group != nullptr) group->SetAlpha(value);
+        break;
+    }
+  };
+  for (std::size_t slot = 0; slot < RestSlots; ++slot) {
+    if (animated[slot]) {
+      if (!_rest[slot]) _rest[slot] = current(slot);
+      if (_rest[slot]) write(slot, *animated[slot]);
+    } else if (_rest[slot]) {
+      write(slot, *_rest[slot]);
+      _rest[slot].reset();
+    }
+  }
 }
 
 void Animator::Update() {
@@ -258,6 +334,8 @@ void Animator::Update() {
   const double frame = _updateMode == UpdateMode::GameTime ? time.DeltaTime() : time.UnscaledDeltaTime();
   Advance(frame * _speed);
 }
+
+void Animator::OnEnable() { EvaluateTracks(); }
 
 void Animator::OnDisable() {
   if (!_keepStateOnDisable) ResetToDefaults();

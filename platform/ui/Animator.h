@@ -9,6 +9,13 @@
 // one) and, if it has an exit time, the current state's normalized time has reached that exit time.
 // A transition needs a trigger or an exit time (or both).
 //
+// Animated properties: a state's tracks name what they move on the animator's own node. "scale" sets
+// the local scale's x and y, "scaleX" and "scaleY" one of them, "rotation" the local rotation about z
+// (degrees), "alpha" the alpha of the node's CanvasGroup (nothing without one). The animator writes
+// them after each evaluation, so drawing and hit tests see the same node; when no current state
+// animates a property any more, the value the node had before the animator first moved it comes
+// back (the node's rest value).
+//
 // Run time (the usual animator rules, which authored content expects):
 // - Each frame the current state's time advances by the frame's game time (unscaled time in
 //   UpdateMode::UnscaledTime) times Speed and the state's own speed; then the layer's transitions
@@ -83,8 +90,22 @@ struct AnimatorLayer {
   std::vector<AnimatorTransition> Transitions;
 };
 
+/// The node properties a track may animate (see the top of this file).
+inline constexpr std::string_view AnimatedProperties[] = {"scale", "scaleX", "scaleY", "rotation", "alpha"};
+bool IsAnimatedProperty(std::string_view property);
+
 class AnimatorController {
  public:
+  /// Where a fault in the data lies: on which layer, in which state or transition, in which member.
+  struct Fault {
+    enum class Member { StateName, StateLength, StateSpeed, DefaultState, From, To, Condition, ExitTime };
+    std::size_t Layer = 0;
+    /// The state's or transition's index on the layer (unused for DefaultState).
+    std::size_t Index = 0;
+    Member What = Member::StateName;
+    std::string Message;
+  };
+
   /// A transition resolved to state indices and a trigger id.
   struct Link {
     int From = -1;  // -1: any state
@@ -116,6 +137,10 @@ class AnimatorController {
   std::span<const Link> Links(std::size_t layer) const;
   /// What was wrong with the data given to the constructor; empty when nothing was.
   const std::vector<std::string>& Problems() const { return _problems; }
+  /// The same faults with where each lies, in the same order.
+  const std::vector<Fault>& Faults() const { return _faults; }
+  /// The names in `triggers` that this controller does not know, in the order given.
+  std::vector<std::string> UnknownTriggers(std::span<const std::string_view> triggers) const;
 
  private:
   std::string _name;
@@ -124,6 +149,7 @@ class AnimatorController {
   std::vector<int> _defaults;
   std::vector<std::string> _triggers;
   std::vector<std::string> _problems;
+  std::vector<Fault> _faults;
 };
 
 class Animator : public Component {
@@ -174,6 +200,9 @@ class Animator : public Component {
   void Advance(double seconds);
 
  protected:
+  /// Writes the current states' tracks to the node, so that the frame the animator appears in
+  /// already shows them (a trigger set now acts on the next frame).
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 
@@ -182,16 +211,24 @@ class Animator : public Component {
     int State = -1;
     double Time = 0.0;
   };
+  friend struct AnimationContent;
   const AnimatorState* StateOf(int layer) const;
   float NormalizedTimeOf(std::size_t layer) const;
-  void ResetToDefaults();
+  /// Every layer to its default state, no trigger set; the default states' tracks are written to the
+  /// node unless `toNode` is false (content: the node's own values are not all read yet).
+  void ResetToDefaults(bool toNode = true);
   void Enter(std::size_t layer, int state, double time);
-  void EvaluateTracks();
+  void EvaluateTracks(bool toNode = true);
+  /// Writes the animated properties to the node and restores the ones no longer animated.
+  void ApplyTracks();
 
   std::shared_ptr<const AnimatorController> _controller;
   std::vector<LayerState> _layers;
   std::vector<bool> _triggers;
   std::map<std::string, float, std::less<>> _trackValues;
+  // The node's values before the animator first moved them: scale x, scale y, rotation, alpha.
+  static constexpr std::size_t RestSlots = 4;
+  std::optional<float> _rest[RestSlots];
   float _speed = 1.0f;
   UpdateMode _updateMode = UpdateMode::GameTime;
   bool _keepStateOnDisable = false;

@@ -30,6 +30,8 @@ class RawImage : public Graphic {
   void SetUvRect(const UvRect& rect) { _uvRect = rect; }
 
  private:
+  friend struct UiTypes;
+
   std::shared_ptr<Texture> _texture;
   UvRect _uvRect;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/Registry.h"
-#include "platform/ui/Animator.h"
+#include "platform/ui/AnimationContent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScreenBackdrop.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextureRecipe.h"
 #include "platform/ui/UiRect.h"
 
 #include <fmt/format.h>
@@ -172,6 +173,61 @@ void FieldCodec<std::shared_ptr<const Sprite>>::Read(const nlohmann::json& value
     out = Sprite::FromShape(name, color, shape, size, cornerRadius);
 }
 
+void FieldCodec<std::shared_ptr<Texture>>::Read(const nlohmann::json& value, std::shared_ptr<Texture>& out,
+                                                ReadContext& context) {
+  out = nullptr;
+  if (value.is_null()) return;
+  if (!context.Expect(value, nlohmann::json::value_t::object, "a texture: {\"size\": [w, h], \"fill\": \"#RRGGBB\"}"))
+    return;
+  TextureRecipe recipe;
+  const auto before = context.Errors().size();
+  const auto readAmount = [&](const nlohmann::json& member, float& amount) {
+    const auto start = context.Errors().size();
+    FieldCodec<float>::Read(member, amount, context);
+    if (context.Errors().size() == start && !(amount >= 0.0f && amount <= 1.0f))
+      context.Error("expected an amount between 0 and 1");
+  };
+  for (const auto& [key, member] : value.items()) {
+    auto step = context.Enter(key);
+    if (key == "name") {
+      FieldCodec<std::string>::Read(member, recipe.Name, context);
+    } else if (key == "size") {
+      std::vector<int> size;
+      FieldCodec<std::vector<int>>::Read(member, size, context);
+      if (size.size() != 2 || size[0] < 1 || size[1] < 1 || size[0] > Texture::MaxDimension ||
+          size[1] > Texture::MaxDimension) {
+        context.Error(fmt::format("expected [width, height] in whole pixels between 1 and {}", Texture::MaxDimension));
+      } else {
+        recipe.Width = size[0];
+        recipe.Height = size[1];
+      }
+    } else if (key == "fill") {
+      FieldCodec<Color>::Read(member, recipe.Fill, context);
+    } else if (key == "grain") {
+      readAmount(member, recipe.Grain);
+    } else if (key == "blotches") {
+      readAmount(member, recipe.Blotches);
+    } else if (key == "blotchSize") {
+      FieldCodec<int>::Read(member, recipe.BlotchSize, context);
+      if (recipe.BlotchSize < 1 || recipe.BlotchSize > Texture::MaxDimension)
+        context.Error(fmt::format("expected a whole number of pixels between 1 and {}", Texture::MaxDimension));
+    } else if (key == "seed") {
+      FieldCodec<std::uint32_t>::Read(member, recipe.Seed, context);
+    } else {
+      context.Error(fmt::format("unknown texture value \"{}\"", key));
+    }
+  }
+  if (!value.contains("size")) context.Error("a texture needs a \"size\": [width, height]");
+  if (context.Errors().size() == before) out = recipe.Make();
+}
+
+void FieldCodec<std::shared_ptr<const Texture>>::Read(const nlohmann::json& value, std::shared_ptr<const Texture>& out,
+                                                      ReadContext& context) {
+  std::shared_ptr<Texture> texture;
+  FieldCodec<std::shared_ptr<Texture>>::Read(value, texture, context);
+  out = std::move(texture);
+}
+
 void FieldCodec<Material>::Read(const nlohmann::json& value, Material& out, ReadContext& context) {
   out = Material{};
   if (!context.Expect(value, nlohmann::json::value_t::object, "a material: {\"color\": \"#RRGGBB\"}")) return;
@@ -238,6 +294,7 @@ struct UiTypes {
         .Field("_preserveAspect", &Image::_preserveAspect);
     registry.Component<RawImage>("RawImage")
         .Field("_color", &RawImage::_color)
+        .Field("_texture", &RawImage::_texture)
         .Field("_raycastTarget", &RawImage::_raycastTarget);
     registry.Component<TextLabel>("TextLabel")
         .Field("_color", &TextLabel::_color)
@@ -285,8 +342,8 @@ struct UiTypes {
     registry.Component<Mask>("Mask")
         .Field("_rectangular", &Mask::_rectangular)
         .Field("_showMaskGraphic", &Mask::_showMaskGraphic);
-    // Controllers and particle settings are authored in code for now; content places the components.
-    registry.Component<Animator>("Animator").Method("SetTrigger", &Animator::SetTrigger);
+    RegisterAnimationTypes(registry);
+    // Particle settings are authored in code for now; content places the component.
     registry.Component<ParticleEffect>("ParticleEffect")
         .Method("Play", &ParticleEffect::Play)
         .Method("Stop", &ParticleEffect::Stop);

@@ -9,6 +9,7 @@
 #include "persistence/Saves.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 #include "services/Advertising.h"
 #include "tests/support/FileSizeLimit.h"
 #include "ui/PanelId.h"
@@ -114,6 +115,69 @@ TEST_F(HeadlessGame, FirstLaunchPlaysTheFirstLevelWithStartingCoinsAndALaterLaun
   EXPECT_EQ(Modules::UI::UI::Instance()->CurrentPanelId(), PanelId::MainMenu);
   EXPECT_EQ(Session().FindNode("Level/Apple"), nullptr) << "no level on screen";
   EXPECT_EQ(Vexalo::Saves::SoftCurrency().Value(), 100);
+}
+
+TEST_F(HeadlessGame, TheShippedAnimatorsPlayBuildingAStageAndUnlockingTheNextLocation) {
+  Start();
+  Vexalo::Saves::LevelComplete().SetValue(3);
+  Vexalo::Saves::Hammer().SetValue(28);  // the farm's four paid stages: 4 + 6 + 8 + 10
+  Start();
+  const std::string screen = "Canvas/Location/farm_screen/";
+  auto play = [&](const std::string& text) {
+    const RunResult result = Play(text);
+    ASSERT_EQ(result.ExitCode, 0) << result.Message;
+  };
+  play(
+      "click Canvas/MainMenu/LocationButton\nframes 1\n"
+      "expect-animator " +
+      screen +
+      "Buildings/farm_ground Completed\n"
+      "expect-animator " +
+      screen +
+      "Progress/Hammer1 Hammer_HammerOn\n"
+      "expect-animator " +
+      screen +
+      "Progress/Hammer4 Hammer_HammerOn\n"
+      "click " +
+      screen +
+      "Choices/Choice\nframes 1\n"
+      "expect-animator " +
+      screen +
+      "Buildings/farm_tent Preview\n"
+      "click " +
+      screen +
+      "BuildButton\nframes 1\n"
+      "expect-animator " +
+      screen +
+      "Buildings/farm_tent Build\n"
+      "expect-animator " +
+      screen + "Progress/Hammer1 Hammer_Build\n");
+  const Engine::UiRect& tent = Engine::UiRect::Of(*Session().FindNode(screen + "Buildings/farm_tent"));
+  EXPECT_LT(tent.LocalScale().x, 0.5f) << "a building just built starts small and pops in";
+  play(
+      "wait 1\n"
+      "expect-animator " +
+      screen +
+      "Buildings/farm_tent Completed\n"
+      "expect-animator " +
+      screen + "Progress/Hammer1 Hammer_Completed\n");
+  EXPECT_FLOAT_EQ(tent.LocalScale().x, 1.0f) << "at rest, the building has its own scale again";
+
+  // The other three stages, then on to the next location.
+  const std::string buildNext =
+      "click " + screen + "Choices/Choice\nframes 1\nclick " + screen + "BuildButton\nwait 1\n";
+  play(buildNext + buildNext + buildNext + "expect-active " + screen + "NextLocationButton true\n" + "click " + screen +
+       "NextLocationButton\nframes 2\nexpect-panel Map\n"
+       "expect-animator Canvas/Map/Farm Unlocked\n"
+       "expect-animator Canvas/Map/Harbour Locked\n"
+       "wait 2.6\n"  // 1 s, the path's fill, 0.3 s: then the padlock opens
+       "expect-animator Canvas/Map/Harbour Open\n"
+       "expect-active Canvas/Map/Harbour/Padlock false\n");
+  const Engine::UiRect& harbour = Engine::UiRect::Of(*Session().FindNode("Canvas/Map/Harbour"));
+  EXPECT_NE(harbour.LocalScale().x, 1.0f) << "the opening button moves";
+  play("wait 1.6\nexpect-animator Canvas/Map/Harbour Unlocked\nexpect-panel Map\n");
+  EXPECT_FLOAT_EQ(harbour.LocalScale().x, 1.0f) << "unlocked, the button has its own scale again";
+  play("wait 1.2\nexpect-panel Location\n");
 }
 
 TEST_F(HeadlessGame, AWatchedRewardedVideoPutsOffTheNextInterstitial) {

@@ -32,6 +32,12 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(drag.To, (Engine::Vector2{3, 4}));
   EXPECT_DOUBLE_EQ(drag.Seconds, C::DefaultDragSeconds);
   EXPECT_DOUBLE_EQ(Only<C::Drag>(Parse("drag 1 2 3 4 0.5")).Seconds, 0.5);
+  const auto draw = Only<C::Draw>(Parse("draw 1 2 3 4 5 6"));
+  EXPECT_EQ(draw.Points, (std::vector<Engine::Vector2>{{1, 2}, {3, 4}, {5, 6}}));
+  EXPECT_DOUBLE_EQ(draw.Seconds, C::DefaultDragSeconds);
+  const auto timedDraw = Only<C::Draw>(Parse("draw 1 2 3 4 5 6 1.5"));
+  EXPECT_EQ(timedDraw.Points.size(), 3u);
+  EXPECT_DOUBLE_EQ(timedDraw.Seconds, 1.5);
   EXPECT_DOUBLE_EQ(Only<C::Hold>(Parse("hold 5 6 2")).Seconds, 2.0);
   EXPECT_EQ(Only<C::Click>(Parse("click Canvas/GameScreen/TipButton")).Node, "Canvas/GameScreen/TipButton");
   const auto dragTo = Only<C::DragTo>(Parse("dragto Level/Apple Level/Basket 1"));
@@ -45,6 +51,18 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(Only<C::Key>(Parse("key 7")).Code, Engine::KeyCode::Alpha7);
   EXPECT_EQ(Only<C::Key>(Parse("key F12")).Code, Engine::KeyCode::F12);
   Only<C::Shake>(Parse("shake"));
+  const auto pinch = Only<C::Pinch>(Parse("pinch 270 480 100 300"));
+  EXPECT_EQ(pinch.Centre, (Engine::Vector2{270, 480}));
+  EXPECT_DOUBLE_EQ(pinch.DistanceFrom, 100.0);
+  EXPECT_DOUBLE_EQ(pinch.DistanceTo, 300.0);
+  EXPECT_DOUBLE_EQ(pinch.Seconds, C::DefaultDragSeconds);
+  EXPECT_DOUBLE_EQ(Only<C::Pinch>(Parse("pinch 0 0 300 0 1.5")).Seconds, 1.5) << "fingers may come together";
+  const auto rub = Only<C::Rub>(Parse("rub 100 200 300 200 4"));
+  EXPECT_EQ(rub.From, (Engine::Vector2{100, 200}));
+  EXPECT_EQ(rub.To, (Engine::Vector2{300, 200}));
+  EXPECT_EQ(rub.Times, 4);
+  EXPECT_DOUBLE_EQ(rub.Seconds, 4 * C::DefaultRubTripSeconds);
+  EXPECT_DOUBLE_EQ(Only<C::Rub>(Parse("rub 1 2 3 4 2 0.1")).Seconds, 0.1);
   Only<C::CloseAdvert>(Parse("close-advert"));
   EXPECT_EQ(Only<C::Orientation>(Parse("orientation LandscapeLeft")).Value, Engine::DeviceOrientation::LandscapeLeft);
   const auto rotate = Only<C::Rotate>(Parse("rotate 270 480 80 -10 100 1.5"));
@@ -67,6 +85,12 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(text.Node, "Canvas/GameScreen/LevelCounter");
   EXPECT_EQ(text.Text, "Level 1");
   EXPECT_EQ(Only<C::ExpectText>(Parse("expect-text Level/Question")).Text, "") << "an empty label";
+  const auto position = Only<C::ExpectPosition>(Parse("expect-position Level/Table/Cup1 -300 12.5"));
+  EXPECT_EQ(position.Node, "Level/Table/Cup1");
+  EXPECT_EQ(position.Position, (Engine::Vector2{-300, 12.5f}));
+  const auto animator = Only<C::ExpectAnimator>(Parse("expect-animator Canvas/Map/Farm \"Open Wide\""));
+  EXPECT_EQ(animator.Node, "Canvas/Map/Farm");
+  EXPECT_EQ(animator.State, "Open Wide");
 }
 
 TEST(Script, CommentsBlankLinesQuotesAndLineNumbers) {
@@ -109,6 +133,10 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"tap x 10", "\"x\" is not a screen coordinate in pixels"},
       {"tap 1e7 0", "\"1e7\" is not a screen coordinate"},
       {"drag 1 2 3", "drag: expected: drag X1 Y1 X2 Y2 [SECONDS]"},
+      {"draw 1 2 3", "draw: expected: draw X1 Y1 X2 Y2 ... [SECONDS]"},
+      {"draw 1 2 3 4 x", "\"x\" is not a number of seconds"},
+      {"draw 1 2 3 4 -1", "\"-1\" is not a number of seconds"},
+      {"draw 1 2 3 4 5 6 x 8", "\"x\" is not a screen coordinate in pixels"},
       {"hold 1 2", "hold: expected: hold X Y SECONDS"},
       {"click", "click: expected: click NODEPATH"},
       {"click /Canvas", "\"/Canvas\" is not a node path"},
@@ -119,6 +147,17 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"touch 0 down 1", "touch: expected: touch ID down|move|up X Y"},
       {"key Hyper", "\"Hyper\" is not a key name"},
       {"shake hard", "shake: expected: shake"},
+      {"pinch 1 2 3", "pinch: expected: pinch X Y FROM TO [SECONDS]"},
+      {"pinch 1 2 3 4 5 6", "pinch: expected: pinch X Y FROM TO [SECONDS]"},
+      {"pinch 1 2 -3 4", "\"-3\" is not a distance in pixels of 0 or more"},
+      {"pinch 1 2 3 wide", "\"wide\" is not a distance in pixels"},
+      {"pinch 1 2 3 4 -1", "\"-1\" is not a number of seconds"},
+      {"rub 1 2 3 4", "rub: expected: rub X1 Y1 X2 Y2 TIMES [SECONDS]"},
+      {"rub 1 2 3 4 0", "\"0\" is not a number of round trips from 1 to 1000"},
+      {"rub 1 2 3 4 1.5", "\"1.5\" is not a number of round trips"},
+      {"rub 1 2 3 4 1001", "is not a number of round trips from 1 to 1000"},
+      {"rub 1 2 3 y 2", "\"y\" is not a screen coordinate"},
+      {"rub 1 2 3 4 2 forever", "\"forever\" is not a number of seconds"},
       {"close-advert now", "close-advert: expected: close-advert"},
       {"play-level 0", "\"0\" is not a level number from 1, a level id or end"},
       {"orientation Sideways", "\"Sideways\" is not an orientation"},
@@ -136,6 +175,11 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"expect-text", "expect-text: expected: expect-text NODEPATH TEXT"},
       {"expect-text \"Canvas", "a quoted text is not closed"},
       {"expect-text \"Canvas\"x y", "a closing quote must be followed by a blank"},
+      {"expect-position Level/Cup 10", "expected: expect-position NODEPATH X Y"},
+      {"expect-position Level/Cup ten 0", "\"ten\" is not a coordinate in anchored units"},
+      {"expect-animator Canvas/Map/Farm", "expect-animator: expected: expect-animator NODEPATH STATE"},
+      {"expect-animator Canvas/Map/Farm Locked now", "expect-animator: expected: expect-animator NODEPATH STATE"},
+      {"expect-animator Canvas//Farm Locked", "\"Canvas//Farm\" is not a node path"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);

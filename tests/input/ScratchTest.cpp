@@ -7,6 +7,7 @@
 #include "platform/ui/RawImage.h"
 #include "tests/input/InputLevel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -196,6 +197,45 @@ TEST_F(DirtImageDrawerTest, TheHiddenSpotIsFoundOnEveryStepNearItDirtyOrNot) {
   search->SetEnabled(false);
   Stroke({{20, 20}, {20, 10}});
   EXPECT_EQ(journal.Count("found"), 3) << "a disabled spot does not listen";
+}
+
+TEST(DirtImageDrawerContent, TexturesFromContentAreScratchedAndMismatchesAreErrors) {
+  const json dirt = {{"size", {10, 10}}, {"fill", "#5A4628"}};
+  {
+    InputLevel level;
+    Engine::SceneNode& node = level.Node("Dirt", {0, 0}, {100, 100});
+    auto& image = node.AddComponent<Engine::RawImage>();
+    auto& drawer = level.Add<ImageDrawer::DirtImageDrawer>(
+        node, {{"_radius", 15}, {"_tempTexture", dirt}, {"_originalTexture", dirt}});
+    ASSERT_FALSE(level.Context.HasErrors()) << level.Context.Errors().front().ToString();
+    level.Play();
+    ASSERT_EQ(image.GetTexture(), drawer.WorkingTexture());
+    level.Driver.Press(ScreenAt({0, 0}));
+    level.Driver.Release();
+    EXPECT_EQ(drawer.WorkingTexture()->GetPixel(5, 5).a, 0) << "the working copy is scratched";
+  }
+  struct Case {
+    const char* Name;
+    json Fields;
+    const char* Pointer;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"no working copy", {{"_originalTexture", dirt}}, "/_tempTexture", "needs a working copy"},
+      {"no picture", {{"_tempTexture", dirt}}, "/_originalTexture", "needs the picture"},
+      {"sizes differ",
+       {{"_originalTexture", dirt}, {"_tempTexture", {{"size", {10, 12}}}}},
+       "/_tempTexture",
+       "10x12 pixels but the picture is 10x10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    InputLevel level;
+    level.Add<ImageDrawer::DirtImageDrawer>(level.Node("Dirt", {0, 0}), c.Fields);
+    ASSERT_TRUE(level.Context.HasErrors());
+    EXPECT_THAT(level.Context.Errors().front().ToString(), ::testing::HasSubstr(c.Pointer));
+    EXPECT_THAT(level.Context.Errors().front().ToString(), ::testing::HasSubstr(c.Message));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
-// The gesture conditions: the rub latch and the two swipe comparisons.
+// The gesture conditions: the rub latch, the two swipe comparisons, the cleared-picture threshold and
+// the drawn-stroke latch.
+#include "input/DirtImageDrawer.h"
 #include "input/HorizontalSwipeObject.h"
 #include "input/PersistentSwipe.h"
 #include "input/RubArea.h"
+#include "input/SwipeDrawChecker.h"
+#include "logic/ClearWindowConfition.h"
+#include "logic/DrawSwipeCondition.h"
 #include "logic/PersistentSwipeCondition.h"
 #include "logic/RubCondition.h"
 #include "logic/SwipeCondition.h"
@@ -28,7 +33,8 @@ class GestureConditions : public TaskLevel {
           {{"name", "Parked"},
            {"active", false},
            {"components", {{{"type", "HorizontalSwipeObject"}, {"_topPosition", {100, 0}}}}}},
-          NodeAt("Slider", 0, 0, {{{"type", "PersistentSwipe"}, {"_startDistancePart", 0.5}}})});
+          NodeAt("Slider", 0, 0, {{{"type", "PersistentSwipe"}, {"_startDistancePart", 0.5}}}),
+          NodeAt("Window", 0, 0, {{{"type", "RawImage"}}, {{"type", "DirtImageDrawer"}}})});
   }
   RubArea& Pad() const { return *At("Pad").GetComponent<RubArea>(); }
   HorizontalSwipeObject& Car() const { return *At("Car").GetComponent<HorizontalSwipeObject>(); }
@@ -137,6 +143,80 @@ TEST_F(GestureConditions, PersistentSwipeConditionComparesTheControlsPartStrictl
     EXPECT_EQ(condition.Check(), c.Holds);
     condition.Disable();
   }
+}
+
+TEST_F(GestureConditions, ClearWindowHoldsFromTheTargetFractionAndKeepsTheLastReportHeard) {
+  Scene();
+  auto& window = *At("Window").GetComponent<ImageDrawer::DirtImageDrawer>();
+  struct Step {
+    const char* What;
+    bool Enabled;  // the condition, while the report arrives
+    float Report;  // < 0: no report
+    bool Holds;
+  };
+  // Default target 0.8, reached at exactly 0.8; a report while disabled is not heard, and the last
+  // one heard survives disabling.
+  const Step steps[] = {
+      {"before any report", true, -1.0f, false},
+      {"below", true, 0.5f, false},
+      {"exactly the target", true, 0.8f, true},
+      {"kept while disabled", false, -1.0f, true},
+      {"not heard while disabled", false, 0.1f, true},
+      {"lower report heard", true, 0.79f, false},
+      {"above", true, 0.95f, true},
+  };
+  Vexalo::ClearWindowConfition condition;
+  condition.ImageDrawer = Ref<ImageDrawer::DirtImageDrawer>(&window);
+  bool enabled = false;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.What);
+    if (step.Enabled != enabled) {
+      if (step.Enabled)
+        condition.Enable();
+      else
+        condition.Disable();
+      enabled = step.Enabled;
+    }
+    if (step.Report >= 0.0f) window.OnClearStateChanged.Raise(step.Report);
+    if (!enabled) {
+      condition.Enable();
+      EXPECT_EQ(condition.Check(), step.Holds);
+      condition.Disable();
+    } else {
+      EXPECT_EQ(condition.Check(), step.Holds);
+    }
+  }
+  condition.Disable();
+  EXPECT_TRUE(window.OnClearStateChanged.Empty()) << "stops listening when disabled";
+
+  Vexalo::ClearWindowConfition strict;
+  strict.ImageDrawer = Ref<ImageDrawer::DirtImageDrawer>(&window);
+  strict.TargetClearState = 0.3f;
+  strict.Enable();
+  window.OnClearStateChanged.Raise(0.29f);
+  EXPECT_FALSE(strict.Check());
+  window.OnClearStateChanged.Raise(0.31f);
+  EXPECT_TRUE(strict.Check());
+  strict.Disable();
+}
+
+TEST_F(GestureConditions, DrawSwipeConditionLatchesTheFirstSuccessForGood) {
+  Scene();
+  auto& checker = At("Pad").AddComponent<SwipeDrawChecker>();
+  Vexalo::DrawSwipeCondition condition;
+  condition.SwipeChecker = Ref<SwipeDrawCheckerBase>(&checker);
+  checker.OnSuccess.Raise();  // not listening yet
+  condition.Enable();
+  EXPECT_FALSE(condition.Check());
+  checker.OnMistake.Raise();
+  EXPECT_FALSE(condition.Check());
+  checker.OnSuccess.Raise();
+  EXPECT_TRUE(condition.Check());
+  // Neither leaving the state nor entering it again clears the latch.
+  condition.Disable();
+  EXPECT_TRUE(checker.OnSuccess.Empty());
+  condition.Enable();
+  EXPECT_TRUE(condition.Check());
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ const DescriptionCase Cases[] = {
      "Car swiped < 0.5"},
     {true, R"({"type": "PersistentSwipeCondition", "SwipeObject": "Slider", "PartRequired": 0.25})",
      "Slider swiped > 0.25"},
+    {true, R"({"type": "ClearWindowConfition", "ImageDrawer": "Window", "TargetClearState": 0.9})",
+     "ClearWindowConfition"},
     {false, R"({"type": "GameWinEvent"})", "GameWinEvent"},
     {false, R"({"type": "LevelComplete"})", "Level Complete"},
     {false, R"({"type": "EnableMonoBehavior", "behavior": {"node": "Label", "type": "TextLabel"}, "enable": false})",
@@ -119,6 +121,7 @@ TEST_F(TaskDescriptions, EachTaskShowsItsDescriptionText) {
                          NodeAt("Pad", 0, 0, {{{"type", "RubArea"}}}),
                          NodeAt("Car", 0, 0, {{{"type", "HorizontalSwipeObject"}}}),
                          NodeAt("Slider", 0, 0, {{{"type", "PersistentSwipe"}}}),
+                         NodeAt("Window", 0, 0, {{{"type", "RawImage"}}, {{"type", "DirtImageDrawer"}}}),
                          NodeAt("Marker", 0, 0, {{{"type", "UserMistakeMarker"}}})};
   auto loaded = Load({{"variables", variables}, {"states", states}}, children);
   ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front().ToString();

@@ -1,0 +1,58 @@
+#include "input/SwipePhysicsLineRendererDrawer.h"
+
+#include "input/CoverLineComponent.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Mesh.h"
+#include "platform/ui/MeshFilter.h"
+#include "platform/ui/MeshRenderer.h"
+#include "platform/ui/UiRect.h"
+
+#include <memory>
+#include <vector>
+
+void SwipePhysicsLineRendererDrawer::OnPointerUp(const Engine::PointerEvent&) {
+  Engine::LineRenderer* line = GetLineRenderer();
+  if (line == nullptr) return;
+  Engine::World& world = GetWorld();
+  Engine::SceneNode* parent = Node().Parent();
+
+  auto mesh = std::make_shared<Engine::Mesh>();
+  line->BakeMesh(*mesh, nullptr, true);
+
+  Engine::SceneNode& child = world.CreateNode("Child");
+  Engine::UiRect& childRect = Engine::UiRect::Of(child);
+  childRect.SetParent(parent, Engine::ParentMode::KeepWorldPosition);
+  Engine::Vector3 local = childRect.LocalPosition();
+  local.z = 0.0f;
+  childRect.SetLocalPosition(local);
+  child.AddComponent<Engine::MeshFilter>().SetMesh(mesh);
+  auto& renderer = child.AddComponent<Engine::MeshRenderer>();
+  renderer.SetMaterial(_lineMaterial);
+  child.SetLayer(Engine::Layers::NameToLayer("UI"));
+  auto& collider = child.AddComponent<Engine::EdgeCollider2D>();
+
+  std::vector<Engine::Vector2> points;
+  points.reserve(static_cast<std::size_t>(line->PositionCount()));
+  for (const Engine::Vector3& point : line->GetPositions()) points.push_back(point.XY());
+
+  Engine::SceneNode& cover = world.CreateNode("CoverLine");
+  Engine::UiRect& coverRect = Engine::UiRect::Of(cover);
+  coverRect.SetParent(parent, Engine::ParentMode::KeepWorldPosition);
+  coverRect.SetWorldPosition(renderer.WorldBounds().Center());
+  cover.AddComponent<CoverLineComponent>();
+  childRect.SetParent(&cover, Engine::ParentMode::KeepWorldPosition);
+
+  line->SetPositionCount(0);
+
+  collider.SetPoints(std::move(points));
+  collider.SetEdgeRadius(EdgeRadius);
+
+  auto& body = cover.AddComponent<Engine::Rigidbody2D>();
+  body.SetBodyType(Engine::RigidbodyType2D::Dynamic);
+
+  OnLineCreated.Raise(cover);
+}
