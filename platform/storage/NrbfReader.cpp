@@ -49,8 +49,8 @@ class ObjectIds {
  public:
   ObjectIds(std::size_t streamBytes, Engine::pmr::memory_resource* memory)
       : _denseLimit(streamBytes), _dense(memory), _sparse(memory) {
-    // Room for the ids a stream of this length usually numbers, within a bound, saves growing.
-    _dense.reserve(std::min<std::size_t>(streamBytes / 16 + 2, 1024));
+    // Slots for the ids a stream of this length usually numbers, within a bound, save growing.
+    _dense.resize(std::min<std::size_t>(streamBytes / 16 + 2, std::min<std::size_t>(streamBytes, 1024)), Unknown);
   }
 
   /// False when the id is already known.

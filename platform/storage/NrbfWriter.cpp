@@ -201,14 +201,16 @@ class Writer {
   }
 
   void WriteClass(std::int32_t id, const ClassObject& instance) {
-    if (instance.Library) LibraryId(*instance.Library);
-    for (const Member& member : instance.Members) NoteLibrary(member.Type);
     const KnownClass* known = FindClass(instance.Name);
     if (known != nullptr && SameMembers(*known->First, instance)) {
+      // Same library and member types as the object that carried the record: their libraries were
+      // written before it.
       Record(RecordType::ClassWithId);
       Int32(id);
       Int32(known->Id);
     } else {
+      if (instance.Library) LibraryId(*instance.Library);
+      for (const Member& member : instance.Members) NoteLibrary(member.Type);
       Record(instance.Library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
       Int32(id);
       String(instance.Name);
