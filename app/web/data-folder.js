@@ -10,20 +10,22 @@ if (!Module['ENVIRONMENT_IS_PTHREAD']) {
   var vexaloDataFolder = '/vexalo-data';
   Module['arguments'] = ['--data-dir', vexaloDataFolder];
 
-  var vexaloShow = function(text) {
+  // Shows `text` over the game (nothing: hides the box); a message that is not a loading note also
+  // goes to the console.
+  var vexaloShow = function(text, note) {
     var box = document.getElementById('vexalo-message');
     if (box) {
       box.textContent = text;
       box.hidden = !text;
     }
-    if (text) console.warn('vexalo: ' + text);
+    if (text && !note) console.warn('vexalo: ' + text);
   };
 
   // Takes the lock (waiting, with a message, while another tab holds it) and calls `then`; the lock
   // is held until the page goes away.
   var vexaloTakeLock = function(then) {
     var keep = function() {
-      vexaloShow('Loading…');
+      vexaloShow('Loading…', true);
       then();
       return new Promise(function() {});
     };
