@@ -9,8 +9,13 @@
 
 #include <fmt/format.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -56,6 +61,46 @@ class WindowHost final : public ScriptHost {
   Clock::time_point _due;
 };
 
+// The window and the game in it; the session goes first (it is declared after the window).
+struct WindowedGame {
+  std::unique_ptr<Engine::Window> Window;
+  std::optional<GameSession> Session;
+  // The browser's loop: the frames to run (all, when not set), the frames run, the last frame's start.
+  std::optional<std::int64_t> FrameLimit;
+  std::int64_t Frames = 0;
+  Clock::time_point Last;
+};
+
+// The time the next frame passes on: the target frame's period the first time, then the measured
+// time since the last frame, kept above zero and below MaxFrameSeconds.
+double FrameSeconds(std::int64_t framesRun, double period, double measured) {
+  return framesRun == 0 ? std::max(period, 1e-3) : std::clamp(measured, 1e-6, MaxFrameSeconds);
+}
+
+#if defined(__EMSCRIPTEN__)
+// One animation frame of the browser's loop. Frames come at the display's rate; with a lower target
+// frame rate the ones that come too early are passed over. The game ends, and the loop with it, when
+// the page closes the window or after the frame limit.
+void BrowserStep(void* state) {
+  auto* game = static_cast<WindowedGame*>(state);
+  if (!game->Window->PumpEvents() || (game->FrameLimit && game->Frames >= *game->FrameLimit)) {
+    emscripten_cancel_main_loop();
+    game->Session->Finish(0, /*failRun=*/false);
+    delete game;
+    return;
+  }
+  const int rate = game->Session->World().GetTime().TargetFrameRate();
+  const double period = rate > 0 ? 1.0 / rate : 0.0;
+  const auto now = Clock::now();
+  const double measured = std::chrono::duration<double>(now - game->Last).count();
+  if (game->Frames > 0 && measured < 0.75 * period) return;
+  game->Last = now;
+  game->Session->Frame(FrameSeconds(game->Frames, period, measured));
+  game->Window->Present();
+  ++game->Frames;
+}
+#endif
+
 }  // namespace
 
 int RunWindowed(const Options& options, const std::filesystem::path& contentFolder, std::FILE* out, std::FILE* err) {
@@ -67,8 +112,9 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
   std::string why;
   Engine::WindowSettings windowSettings;
   if (options.ScreenSize) windowSettings.Size = {options.ScreenSize->first, options.ScreenSize->second};
-  const std::unique_ptr<Engine::Window> window = Engine::Window::Open(windowSettings, contentFolder, why);
-  if (window == nullptr) {
+  auto game = std::make_unique<WindowedGame>();
+  game->Window = Engine::Window::Open(windowSettings, contentFolder, why);
+  if (game->Window == nullptr) {
     fmt::print(err,
                "vexalo: {}; run it headless with `./scripts/play --headless` (or this program with --headless), "
                "or on a virtual display with `xvfb-run ./scripts/play`\n",
@@ -82,39 +128,48 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
   // headless, and the script plays as it does there.
   settings.InteractiveAds = !script || !options.Ads;
   settings.AudioDevice = true;
-  std::optional<GameSession> session;  // after the window: the world goes first
   try {
-    session.emplace(settings);
+    game->Session.emplace(settings);
   } catch (const SessionError& error) {
     fmt::print(err, "vexalo: {}\n", error.what());
     return error.ExitCode();
   }
-  window->Attach(session->World());
+  game->Window->Attach(game->Session->World());
+  GameSession& session = *game->Session;
+  Engine::Window& window = *game->Window;
 
   if (script) {
-    WindowHost host(*session, *window, options.ScreenshotDir.value_or(std::filesystem::path()));
-    return session->Finish(PlayScript(*session, host, log, panels, *script, options.Frames, out, err));
+    WindowHost host(session, window, options.ScreenshotDir.value_or(std::filesystem::path()));
+    return session.Finish(PlayScript(session, host, log, panels, *script, options.Frames, out, err));
   }
 
-  const Engine::Time& time = session->World().GetTime();
+#if defined(__EMSCRIPTEN__)
+  game->FrameLimit = options.Frames;
+  game->Last = Clock::now();
+  // The browser calls the step once per animation frame; this call does not return (the page keeps
+  // running), and the step owns the game from here on.
+  emscripten_set_main_loop_arg(BrowserStep, game.release(), 0, /*simulate_infinite_loop=*/1);
+  return 0;
+#else
+  const Engine::Time& time = session.World().GetTime();
   auto last = Clock::now();
   auto due = last;
   std::int64_t frames = 0;
   while (!options.Frames || frames < *options.Frames) {
-    if (!window->PumpEvents()) break;
+    if (!window.PumpEvents()) break;
     const int rate = time.TargetFrameRate();
     const double period = rate > 0 ? 1.0 / rate : 0.0;
     const auto now = Clock::now();
-    const double measured = std::chrono::duration<double>(now - last).count();
+    session.Frame(FrameSeconds(frames, period, std::chrono::duration<double>(now - last).count()));
     last = now;
-    session->Frame(frames == 0 ? std::max(period, 1e-3) : std::clamp(measured, 1e-6, MaxFrameSeconds));
-    window->Present();
+    window.Present();
     ++frames;
     if (period > 0.0) Pace(due, period);
   }
   fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(), frames,
-             session->World().GetTime().GameTime(), TopPanelName(panels));
-  return session->Finish(0, /*failRun=*/false);
+             session.World().GetTime().GameTime(), TopPanelName(panels));
+  return session.Finish(0, /*failRun=*/false);
+#endif
 }
 
 }  // namespace Vexalo::App

@@ -13,6 +13,10 @@
 // and adverts (answered by --ads, as headless) behave as they do headless. Screenshots read the
 // window's drawing.
 //
+// In the browser build (app/web/) the loop is the browser's: RunWindowed hands the game to a step
+// that the page calls once per animation frame and returns into the page, which keeps running; the
+// game ends when the page closes. Scripts still play in a loop of their own.
+//
 // Without a display it prints one line saying so and how to run headless, and returns 1 at once.
 #pragma once
 

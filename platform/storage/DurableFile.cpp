@@ -1,5 +1,7 @@
 #include "platform/storage/DurableFile.h"
 
+#include "platform/storage/BrowserStorage.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -81,6 +83,7 @@ void WriteFileDurably(const std::filesystem::path& file, std::string_view conten
     Throw(error, "replace", file);
   }
   SyncFolder(file);
+  CommitToBrowserStorage();
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& error) {
@@ -121,6 +124,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
     // A hard link fails rather than replace an existing name; the old name is then removed.
     if (::link(file.c_str(), target.c_str()) == 0) {
       if (::unlink(file.c_str()) != 0) Throw(errno, "remove", file);
+      CommitToBrowserStorage();
       return target;
     }
     if (errno == EEXIST) continue;
@@ -129,6 +133,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
     struct stat info {};
     if (::lstat(target.c_str(), &info) == 0) continue;
     if (::rename(file.c_str(), target.c_str()) != 0) Throw(errno, "move aside", file);
+    CommitToBrowserStorage();
     return target;
   }
   Throw(EEXIST, "find a free name to move aside", file);

@@ -4,7 +4,9 @@
 // A durable write never leaves a half-written file behind: the content goes to "<file>.tmp" beside
 // the file, which is synced and then renamed over the file, and the folder is synced so the rename
 // itself survives a power cut. A crash at any moment leaves either the old file or the new one (and
-// perhaps a stale "<file>.tmp", which the next write to the same file reuses).
+// perhaps a stale "<file>.tmp", which the next write to the same file reuses). In the browser build a
+// finished durable write, and a move aside, also asks the page to keep the data folder in its storage
+// (BrowserStorage.h).
 #pragma once
 
 #include <cstddef>

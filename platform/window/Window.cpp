@@ -361,11 +361,14 @@ void Window::HandleKey(const SDL_Event& event) {
   const SDL_Keycode sym = event.key.keysym.sym;
   if (event.key.keysym.unused != ScriptKeyMark) {
     if (event.key.repeat != 0) return;
-    // The desktop's own keys: close, shake, turn.
+      // The desktop's own keys: close, shake, turn.
+      // A page cannot close itself: in the browser Escape is the game's key.
+#if !defined(__EMSCRIPTEN__)
     if (sym == SDLK_ESCAPE) {
       if (down) _open = false;
       return;
     }
+#endif
     if (sym == SDLK_s) {
       if (down) _shakeFrames = ShakeBurst::Frames;
       return;

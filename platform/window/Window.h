@@ -8,14 +8,17 @@
 // - touch-screen fingers are fingers too (the lowest id not in use);
 // - keys go to Input::SetKey, except three: S shakes the device (ten frames of ±3 g sideways, then
 //   a frame at rest, as a script's `shake`), O turns it to the next orientation (Portrait,
-//   LandscapeLeft, PortraitUpsideDown, LandscapeRight), Escape closes the window;
+//   LandscapeLeft, PortraitUpsideDown, LandscapeRight), Escape closes the window (in the browser,
+//   where a page cannot close itself, Escape is a plain key);
 // - closing the window ends the loop (PumpEvents returns false);
 // - while an advert is on screen, touches go to the overlay only: its close button ends the advert
 //   (AdMediationService::CloseAdvert) once it may be closed. A script's touches reach the card only
 //   when the service presents adverts interactively; with adverts that close by themselves a
 //   script's touches go to the game, as they do headless.
 // SDL counts pixels from the top-left, y down; Input from the bottom-left, y up: the pump converts.
-// The world's Screen size follows the window's drawable size.
+// The world's Screen size follows the window's drawable size. In the browser the window is the
+// page's canvas: the page sizes it with CSS, and SDL makes its drawable size that size times the
+// device pixel ratio (the window is resizable and high-density), again whenever either changes.
 //
 // EventFeed() is the input path for scripts played in the window: every touch, key and sensor change
 // becomes an SDL event (SDL_PushEvent: finger events of a script touch device whose finger ids are

@@ -9,17 +9,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 namespace Vexalo::Testing {
 
 TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  _path = std::filesystem::temp_directory_path() /
-          ("vexalo-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(_path);
-  std::filesystem::create_directories(_path);
+  // A name the system makes unique: a process id is not (every WebAssembly process has the same).
+  std::string pattern = (std::filesystem::temp_directory_path() / "vexalo-services-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+  _path = pattern;
 }
 
 TempFolder::~TempFolder() {

@@ -1,6 +1,7 @@
 // The device services beside audio: the URL opener, local notifications and device info.
 #include "platform/scene/Log.h"
 #include "platform/services/DeviceInfo.h"
+#include "platform/services/Haptics.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/UrlOpener.h"
 #include "tests/support/FileSizeLimit.h"
@@ -272,4 +273,32 @@ TEST(LocalNotifications, DamagedFileIsKeptAsideAndTheScheduleStartsEmpty) {
       }
     EXPECT_EQ(aside, 1) << damaged;
   }
+}
+
+TEST(Haptics, EveryEffectHasAShortVibrationAndNoneHasNone) {
+  struct Case {
+    Engine::HapticType Type;
+    std::size_t Steps;  // on, off, on, ...: always an odd count, ending on a pulse
+  };
+  const Case cases[] = {
+      {Engine::HapticType::Selection, 1},       {Engine::HapticType::LightImpact, 1},
+      {Engine::HapticType::MediumImpact, 1},    {Engine::HapticType::HeavyImpact, 1},
+      {Engine::HapticType::Success, 3},         {Engine::HapticType::Warning, 3},
+      {Engine::HapticType::Failure, 5},         {Engine::HapticType::None, 0},
+      {static_cast<Engine::HapticType>(99), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Type));
+    const auto pattern = Engine::VibrationPattern(c.Type);
+    ASSERT_EQ(pattern.size(), c.Steps);
+    for (const int milliseconds : pattern) {
+      EXPECT_GT(milliseconds, 0);
+      EXPECT_LE(milliseconds, 200);  // a cue, not a buzz that outlasts the moment
+    }
+  }
+  // Taps grow with their impact.
+  EXPECT_LT(Engine::VibrationPattern(Engine::HapticType::LightImpact)[0],
+            Engine::VibrationPattern(Engine::HapticType::MediumImpact)[0]);
+  EXPECT_LT(Engine::VibrationPattern(Engine::HapticType::MediumImpact)[0],
+            Engine::VibrationPattern(Engine::HapticType::HeavyImpact)[0]);
 }

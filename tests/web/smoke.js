@@ -1,0 +1,185 @@
+// The browser smoke test: serves the browser build (scripts/web-serve), opens it in headless Chromium
+// (Debian's, driven by playwright-core) and plays as a player would: the consent window, level 1 by a
+// mouse click, the win; then reloads and expects the main menu (the progress was kept in the page's
+// storage), opens a second tab and expects it to wait with a message until the first is closed, and
+// accepts the consent by touch in a landscape page at twice the pixel density.
+// Screenshots of every step go to build/web/smoke/ (look at them when a step fails).
+//   node tests/web/smoke.js        (./scripts/web --test runs it after the node tests)
+'use strict';
+const {spawn} = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const {chromium} = require('playwright-core');
+
+const root = path.resolve(__dirname, '..', '..');
+const shots = path.join(root, 'build', 'web', 'smoke');
+const chromiumPath = process.env.VEXALO_CHROMIUM || '/usr/bin/chromium';
+// How long a step may take before the test gives up on it (loading the page compiles the module).
+const stepLimitMs = 90000;
+
+// Colours the game draws, and points where a 540 × 960 page shows them.
+const colours = {
+  consentButton: [61, 174, 92],   // the green Accept button
+  consentCard: [255, 255, 255],   // the white consent window
+  apple: [230, 60, 40],           // level 1's red apple
+  winPanel: [255, 240, 200],      // the cream win panel
+  menuBackground: [142, 208, 244] // the main menu's sky blue
+};
+const portrait = {
+  accept: {x: 270, y: 660},
+  card: {x: 80, y: 560},
+  apple: {x: 175, y: 400},
+  winBackground: {x: 270, y: 850},
+  menuBackground: {x: 60, y: 300},
+};
+
+function near(actual, wanted, tolerance = 48) {
+  return actual.every((value, i) => Math.abs(value - wanted[i]) <= tolerance);
+}
+
+// Takes a screenshot (kept as `name`.png) and returns its colour at each point, and how many
+// distinct colours it has (a blank or one-colour page has few).
+// With `find`, also where that colour is: the middle of the pixels near it (null when there are few).
+async function look(page, name, points, find = null) {
+  const png = await page.screenshot({path: path.join(shots, `${name}.png`), scale: 'css'});
+  return page.evaluate(async ({data, points, find}) => {
+    const picture = await createImageBitmap(new Blob([Uint8Array.from(atob(data), c => c.charCodeAt(0))]));
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const pixels = context.getImageData(0, 0, picture.width, picture.height).data;
+    const at = ({x, y}) => Array.from(pixels.slice((y * picture.width + x) * 4, (y * picture.width + x) * 4 + 3));
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    let found = null;
+    if (find) {
+      let x = 0, y = 0, count = 0;
+      for (let i = 0; i < pixels.length; i += 4) {
+        if ([0, 1, 2].every(c => Math.abs(pixels[i + c] - find[c]) <= 48)) {
+          x += (i / 4) % picture.width;
+          y += Math.floor(i / 4 / picture.width);
+          ++count;
+        }
+      }
+      if (count > 200) found = {x: Math.round(x / count), y: Math.round(y / count)};
+    }
+    return {
+      points: Object.fromEntries(Object.entries(points).map(([key, point]) => [key, at(point)])),
+      colours: seen.size,
+      found,
+    };
+  }, {data: png.toString('base64'), points, find});
+}
+
+// Looks until `ready` holds for the screenshot, or fails naming `what` and the last colours seen.
+async function waitToSee(page, name, points, ready, what, find = null) {
+  const start = Date.now();
+  let seen;
+  for (;;) {
+    seen = await look(page, name, points, find);
+    if (ready(seen.points, seen.colours, seen.found)) return seen;
+    if (Date.now() - start > stepLimitMs) throw new Error(`${what} did not show (see ${name}.png; colours seen: ${JSON.stringify(seen)})`);
+    await page.waitForTimeout(250);
+  }
+}
+
+async function waitFor(page, test, argument, what) {
+  try {
+    await page.waitForFunction(test, argument, {timeout: stepLimitMs, polling: 100});
+  } catch (error) {
+    throw new Error(`${what}: ${error.message}`);
+  }
+}
+
+// Starts scripts/web-serve on a free port; resolves to the server and its address.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(path.join(root, 'scripts', 'web-serve'), ['0'], {stdio: ['ignore', 'pipe', 'inherit']});
+    let output = '';
+    server.stdout.on('data', chunk => {
+      output += chunk;
+      const found = output.match(/at (http:\/\/localhost:\d+\/)/);
+      if (found) resolve({server, address: found[1]});
+    });
+    server.on('exit', code => reject(new Error(`web-serve ended (exit ${code}) before it listened: ${output}`)));
+  });
+}
+
+function watch(page, label, errors) {
+  page.on('pageerror', error => errors.push(`${label}: ${error.message}`));
+  page.on('console', message => {
+    if (message.type() === 'error' && !/Failed to load resource/.test(message.text())) errors.push(`${label}: ${message.text()}`);
+  });
+}
+
+async function main() {
+  fs.mkdirSync(shots, {recursive: true});
+  const {server, address} = await serve();
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--enable-unsafe-swiftshader', '--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  });
+  const errors = [];
+  try {
+    // First launch, by mouse: the consent window, then level 1.
+    const context = await browser.newContext({viewport: {width: 540, height: 960}});
+    const page = await context.newPage();
+    watch(page, 'first tab', errors);
+    await page.goto(address);
+    const consent = await waitToSee(page, '1-consent', portrait,
+        p => near(p.accept, colours.consentButton) && near(p.card, colours.consentCard), 'the consent window');
+    if (consent.colours < 8) throw new Error(`the consent window is nearly blank (${consent.colours} colours)`);
+    await page.mouse.click(portrait.accept.x, portrait.accept.y);
+    await waitToSee(page, '2-level-1', portrait, p => near(p.apple, colours.apple), 'level 1 with its apple');
+    await page.mouse.click(portrait.apple.x, portrait.apple.y);
+    await waitToSee(page, '3-win', portrait, p => near(p.winBackground, colours.winPanel), 'the win panel after the apple');
+    await waitFor(page, () => Module.vexaloDataSaved(), undefined, 'the progress was not written to the page\'s storage');
+
+    // A reload keeps the progress: the main menu, not the consent window of a first launch.
+    await page.reload();
+    await waitToSee(page, '4-after-reload', portrait, p => near(p.menuBackground, colours.menuBackground),
+        'the main menu after a reload');
+
+    // A second tab waits, with a message, until the first one closes; then it starts.
+    const second = await context.newPage();
+    watch(second, 'second tab', errors);
+    await second.goto(address);
+    await waitFor(second, () => {
+      const box = document.getElementById('vexalo-message');
+      return box && !box.hidden && /another tab/.test(box.textContent);
+    }, undefined, 'the second tab did not say the game is open in another tab');
+    await look(second, '5-second-tab', {});
+    await page.close();
+    await waitFor(second, () => document.getElementById('vexalo-message').hidden, undefined,
+        'the second tab did not start once the first closed');
+    await waitToSee(second, '6-second-tab-started', portrait, p => near(p.menuBackground, colours.menuBackground),
+        'the main menu in the second tab');
+    await context.close();
+
+    // Landscape, by touch, at twice the pixel density: the canvas has the page's size in device
+    // pixels, and a tap accepts the consent.
+    const touch = await browser.newContext({viewport: {width: 960, height: 540}, deviceScaleFactor: 2, hasTouch: true});
+    const tablet = await touch.newPage();
+    watch(tablet, 'landscape tab', errors);
+    await tablet.goto(address);
+    await waitFor(tablet, () => canvas.width === 1920 && canvas.height === 1080, undefined,
+        'the canvas does not have the page\'s size at twice the pixel density');
+    const landscape = await waitToSee(tablet, '7-landscape-consent', {}, (p, c, found) => found !== null,
+        'the consent window in landscape', colours.consentButton);
+    await tablet.touchscreen.tap(landscape.found.x, landscape.found.y);
+    await waitToSee(tablet, '8-landscape-level-1', {}, (p, c, found) => found !== null, 'level 1 after a tap',
+        colours.apple);
+    await touch.close();
+    if (errors.length > 0) throw new Error(`the page reported errors:\n  ${errors.join('\n  ')}`);
+    console.log(`web smoke test: passed (screenshots in ${path.relative(root, shots)}/)`);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+main().catch(error => {
+  console.error(`web smoke test: ${error.message}`);
+  process.exit(1);
+});
