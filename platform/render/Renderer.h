@@ -4,7 +4,8 @@
 //
 // What it draws:
 // - Image: its sprite (an emoji glyph, a PNG file under the content folder, a shape), or a plain
-//   rectangle, over the node's world corners (so rotated and scaled rectangles draw as such), tinted
+//   rectangle, over the node's world corners (so rotated, scaled and mirrored rectangles draw as such: a
+//   negative scale on the node or an ancestor mirrors the picture along that axis), tinted
 //   by the colour, plus the additive colour over the drawn pixels, filled as FilledPolygon says, and
 //   letterboxed when it preserves its aspect.
 // - RawImage: its texture; only the dirty region is uploaded (Texture::TakeDirtyRegion).

@@ -223,6 +223,63 @@ TEST_F(RenderFixture, RotatedRectangleDrawsAtItsWorldCorners) {
   EXPECT_TRUE(Near(Draw(50, 24), RedPixel));    // the rotated square's top tip reaches 50 - 28
 }
 
+// A picture whose quarters differ (red over green on the left, blue over yellow on the right) under a
+// parent, either scaled by the case's scales: a negative scale on the picture's node or on an
+// ancestor mirrors it about that node, both on the offscreen target (pictures blended into its
+// surface) and where SDL draws the triangles (as in the window).
+TEST_F(RenderFixture, NegativeScalesMirrorPictures) {
+  const Color32 Blue{0, 0, 255, 255}, Green{0, 255, 0, 255}, Yellow{255, 255, 0, 255};
+  struct Case {
+    const char* name;
+    Vector3 parentScale;
+    Vector3 ownScale;
+    Color32 upperLeft, upperRight, lowerLeft;  // the colours in three corners of the drawn square
+    int inset;                                 // pixels from the unscaled square's edges to look at
+  };
+  const Case cases[] = {
+      {"unscaled", {1, 1, 1}, {1, 1, 1}, RedPixel, Blue, Green, 3},
+      {"own x mirrored", {1, 1, 1}, {-1, 1, 1}, Blue, RedPixel, Yellow, 3},
+      {"parent x mirrored", {-1, 1, 1}, {1, 1, 1}, Blue, RedPixel, Yellow, 3},
+      {"own y flipped", {1, 1, 1}, {1, -1, 1}, Green, Yellow, RedPixel, 3},
+      {"both axes", {-1, 1, 1}, {1, -1, 1}, Yellow, Green, Blue, 3},
+      {"mirrored twice", {-1, 1, 1}, {-1, 1, 1}, RedPixel, Blue, Green, 3},
+      {"mirrored and halved", {1, 1, 1}, {-0.5f, 1, 1}, Blue, RedPixel, Yellow, 13},  // spans pixels 40 to 60
+  };
+  // 20 texels a side (rows are bottom-first), so each quarter spans many texels however it is sampled.
+  auto texture = Texture::Create(20, 20, {});
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      texture->SetPixel(x, y, y >= 10 ? (x < 10 ? RedPixel : Blue) : (x < 10 ? Green : Yellow));
+  SceneNode& parent = Node({0, 0}, {40, 40});
+  RawImage& raw = Node({0, 0}, {40, 40}, &parent).AddComponent<RawImage>();
+  raw.SetTexture(texture);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(target, nullptr);
+  {
+    Renderer triangles(target, "content");  // without the surface: SDL draws every picture
+    triangles.SetClearColor(Black);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      UiRect::Of(parent).SetLocalScale(c.parentScale);
+      UiRect::Of(raw.Node()).SetLocalScale(c.ownScale);
+      Redraw();
+      triangles.Draw(world);
+      for (const Renderer* drawn :
+           {static_cast<const Renderer*>(offscreen.GetRenderer()), static_cast<const Renderer*>(&triangles)}) {
+        SCOPED_TRACE(drawn == &triangles ? "SDL's triangles" : "offscreen");
+        EXPECT_TRUE(Near(drawn->ReadPixel(30 + c.inset, 35), c.upperLeft)) << "upper left";
+        EXPECT_TRUE(Near(drawn->ReadPixel(70 - c.inset, 35), c.upperRight)) << "upper right";
+        EXPECT_TRUE(Near(drawn->ReadPixel(30 + c.inset, 65), c.lowerLeft)) << "lower left";
+      }
+    }
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
+}
+
 TEST_F(RenderFixture, RawImageUploadsTheChangedPixels) {
   auto texture = Texture::Create(4, 4, {255, 0, 0, 255});
   RawImage& raw = Node({0, 0}, {40, 40}).AddComponent<RawImage>();
