@@ -52,11 +52,12 @@ void SwipePhysicsLineRendererDrawer::OnPointerUp(const Engine::PointerEvent&) {
 
   line->SetPositionCount(0);
 
-  collider.SetPoints(std::move(points));
-  collider.SetEdgeRadius(EdgeRadius);
-
+  // The body first and the stroke's points last: the edge's fixtures (one per segment) are then built
+  // once, on the falling body, instead of being built, torn down and built again.
   auto& body = cover.AddComponent<Engine::Rigidbody2D>();
   body.SetBodyType(Engine::RigidbodyType2D::Dynamic);
+  collider.SetEdgeRadius(EdgeRadius);
+  collider.SetPoints(std::move(points));
 
   OnLineCreated.Raise(cover);
 }
