@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "platform/scene/FloatChars.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ class Arguments {
   double Number(std::size_t i, double min, double max, std::string_view what) const {
     const std::string& word = Word(i);
     double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = Engine::FromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < min || value > max)
       throw Fail{fmt::format("\"{}\" is not {} (in: {})", word, what, _usage)};
     return value;
@@ -286,6 +288,14 @@ std::span<const CommandSpec> CommandTable() {
        [](const Arguments& a, const PanelNames&) -> Command {
          a.ExpectCount(1, std::numeric_limits<std::size_t>::max());
          return ExpectText{a.Path(0), a.Rest(1)};
+       }},
+      {"expect-position", "expect-position NODEPATH X Y",
+       [](const Arguments& a, const PanelNames&) -> Command {
+         a.ExpectCount(3, 3);
+         constexpr double limit = 1e6;
+         return ExpectPosition{a.Path(0),
+                               {static_cast<float>(a.Number(1, -limit, limit, "a coordinate in anchored units")),
+                                static_cast<float>(a.Number(2, -limit, limit, "a coordinate in anchored units"))}};
        }},
       {"expect-location", "expect-location ID",
        [](const Arguments& a, const PanelNames&) -> Command {

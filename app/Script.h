@@ -30,6 +30,7 @@
 //   expect-log TEXT                   some log line of this run contains TEXT
 //   expect-active NODEPATH true|false the node is active in the hierarchy, or not
 //   expect-text NODEPATH TEXT         the node's text label reads exactly TEXT
+//   expect-position NODEPATH X Y      the node's anchored position is (X, Y), within half a unit
 //   expect-location ID                the map's current location
 //   expect-built ID none|L:E,...      the stages a location's save file holds (stage:choice, in order)
 //   expect-animator NODEPATH STATE    the current state of the first layer of the node's Animator
@@ -161,6 +162,12 @@ struct ExpectText {
   std::string Node;
   std::string Text;
 };
+/// The anchored position of a node (in its parent's units), within PositionTolerance on each axis.
+struct ExpectPosition {
+  std::string Node;
+  Engine::Vector2 Position;
+};
+inline constexpr float PositionTolerance = 0.5f;
 struct ExpectLocation {
   std::string Id;
 };
@@ -175,9 +182,10 @@ struct ExpectAnimator {
   std::string State;
 };
 
-using Command = std::variant<Wait, Frames, Tap, Drag, Draw, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub,
-                             Orientation, Rotate, Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue,
-                             ExpectLog, ExpectActive, ExpectText, ExpectLocation, ExpectBuilt, ExpectAnimator>;
+using Command =
+    std::variant<Wait, Frames, Tap, Drag, Draw, Hold, Click, DragTo, Touch, Key, Shake, Pinch, Rub, Orientation, Rotate,
+                 Screenshot, CloseAdvert, PlayLevel, ExpectPanel, ExpectValue, ExpectLog, ExpectActive, ExpectText,
+                 ExpectPosition, ExpectLocation, ExpectBuilt, ExpectAnimator>;
 
 }  // namespace Vexalo::App::Commands
 

@@ -135,6 +135,12 @@ class Player {
                        if (label == nullptr) Error(fmt::format("{} has no TextLabel", Quote(c.Node)));
                        if (label->Text() != c.Text) Fail(Quote(c.Text), Quote(label->Text()));
                      },
+                     [&](const ExpectPosition& c) {
+                       const Engine::Vector2 at = Engine::UiRect::Of(Resolve(c.Node)).AnchoredPosition();
+                       if (std::abs(at.x - c.Position.x) > PositionTolerance ||
+                           std::abs(at.y - c.Position.y) > PositionTolerance)
+                         Fail(fmt::format("({}, {})", c.Position.x, c.Position.y), fmt::format("({}, {})", at.x, at.y));
+                     },
                      [&](const ExpectLocation& c) {
                        const auto* map = _session.World().Root().GetComponentInChildren<MapManager>();
                        if (map == nullptr) Error("the scene has no MapManager");

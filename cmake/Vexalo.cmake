@@ -8,6 +8,24 @@ target_compile_options(vexalo_options INTERFACE
   # g++ 12 reports std::string concatenation inside libstdc++ as overlapping memcpy at -O2 and above
   # (a known false positive of -Wrestrict in that release); it would fail every optimised build.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+if(VEXALO_WEB)
+  # Threads are real threads (web workers over shared memory); memory grows as the game needs it.
+  # Programs run under Node read and write the real file system (the tests, the headless game); the
+  # browser build links its own file system (app/CMakeLists.txt).
+  # Its clang finds the coroutine types in std::experimental (see platform/scene/Coroutine.h) and warns.
+  # Errors travel as C++ exceptions, which emscripten leaves out unless asked.
+  target_compile_options(vexalo_options INTERFACE -pthread -fexceptions -Wno-deprecated-experimental-coroutine)
+  target_link_options(vexalo_options INTERFACE -pthread -fexceptions -sPTHREAD_POOL_SIZE=4 -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1 -Wno-pthreads-mem-growth)
+endif()
+
+# vexalo_node_program(TARGET): in the WebAssembly build, TARGET is a program run under node (a test,
+# the headless game, a tool), which reads and writes the real file system. Elsewhere it does nothing.
+function(vexalo_node_program target)
+  if(VEXALO_WEB)
+    target_link_options(${target} PRIVATE -sNODERAWFS=1)
+  endif()
+endfunction()
 if(VEXALO_SANITIZE AND VEXALO_TSAN)
   message(FATAL_ERROR "VEXALO_SANITIZE and VEXALO_TSAN cannot be combined")
 endif()
@@ -55,6 +73,11 @@ endfunction()
 function(vexalo_test folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(VEXALO_WEB)
+    foreach(skipped ${VEXALO_WEB_SKIP_FILES})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${skipped})
+    endforeach()
+  endif()
   if(NOT sources)
     message(WARNING "tests/${folder} has no test sources yet")
     return()
@@ -64,6 +87,18 @@ function(vexalo_test folder)
   set(target ${stem}_tests)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE vexalo_test_support ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  vexalo_node_program(${target})
+  if(VEXALO_WEB)
+    # One node process per executable, not per case: each start compiles the whole module. Cases
+    # that cannot hold in the browser's runtime are left out by name (VEXALO_WEB_SKIP, below).
+    set(filter)
+    if(DEFINED VEXALO_WEB_SKIP_${stem})
+      string(REPLACE ";" ":" skipped "${VEXALO_WEB_SKIP_${stem}}")
+      set(filter "--gtest_filter=-${skipped}")
+    endif()
+    add_test(NAME ${prefix} COMMAND ${target} ${filter} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    return()
+  endif()
   set(environment)
   if(VEXALO_SANITIZE)
     # The leak checker passes over what system libraries keep for good (tests/lsan.supp).

@@ -11,12 +11,14 @@
 #include "core/LevelCounter.h"
 #include "core/LevelIdCounter.h"
 #include "core/LevelManager.h"
+#include "core/LevelWinComponent.h"
 #include "core/LoadingSequence.h"
 #include "core/NextLevelButton.h"
 #include "core/NextLevelLabel.h"
 #include "core/NoMoreLevelsOkButton.h"
 #include "core/PlayLevelButton.h"
 #include "core/RestartLevel.h"
+#include "core/RewardCoinsButton.h"
 #include "core/ShowDebugRestartLevelButton.h"
 #include "core/StartUpSteps.h"
 #include "platform/content/Registry.h"
@@ -63,6 +65,31 @@ struct CoreTypes {
     registry.Component<NextLevelButton>("NextLevelButton")
         .Field("_showRateUs", &NextLevelButton::_showRateUs)
         .Method("OnClick", &NextLevelButton::OnClick);
+    registry.Component<LevelWinComponent>("LevelWinComponent")
+        .Field("_congratsText", &LevelWinComponent::_congratsText)
+        .Field("_subtitleText", &LevelWinComponent::_subtitleText)
+        .Field("_levelText", &LevelWinComponent::_levelText)
+        .Field("_stringsTitle", &LevelWinComponent::_stringsTitle)
+        .Field("_stringsSubTitle", &LevelWinComponent::_stringsSubTitle)
+        .Field("_mapManager", &LevelWinComponent::_mapManager)
+        .Field("_progressBar", &LevelWinComponent::_progressBar)
+        .Field("_nextLevelButton", &LevelWinComponent::_nextLevelButton)
+        .Field("_openLocationButton", &LevelWinComponent::_openLocationButton)
+        .Field("_correctIcon", &LevelWinComponent::_correctIcon)
+        .Field("_winPanel", &LevelWinComponent::_winPanel)
+        .Field("_disableOnExit", &LevelWinComponent::_disableOnExit)
+        .Field("_delay", &LevelWinComponent::_delay)
+        .Field("_claps", &LevelWinComponent::_claps)
+        .Field("_boy", &LevelWinComponent::_boy)
+        .Field("_title", &LevelWinComponent::_title)
+        .Field("_defaultTitlePosition", &LevelWinComponent::_defaultTitlePosition)
+        .Field("_buildTitlePosition", &LevelWinComponent::_buildTitlePosition)
+        .Field("_flags", &LevelWinComponent::_flags)
+        .Field("_rewardCoinsButton", &LevelWinComponent::_rewardCoinsButton);
+    registry.Component<RewardCoinsButton>("RewardCoinsButton")
+        .Field("_getText", &RewardCoinsButton::_getText)
+        .Field("_coinsFx", &RewardCoinsButton::_coinsFx)
+        .Method("OnClick", &RewardCoinsButton::OnClick);
     registry.Component<RestartLevel>("RestartLevel").Method("OnClick", &RestartLevel::OnClick);
     registry.Component<ShowDebugRestartLevelButton>("ShowDebugRestartLevelButton")
         .Field("_button", &ShowDebugRestartLevelButton::_button);

@@ -4,6 +4,7 @@
 #include "map/BuildingComponent.h"
 #include "map/BuildingProgressBar.h"
 #include "map/ChoiceRow.h"
+#include "map/CoinBurst.h"
 #include "map/EnableLocationButton.h"
 #include "map/HammerComponent.h"
 #include "map/ILocationButton.h"
@@ -17,7 +18,11 @@
 #include "map/MapController.h"
 #include "map/MapManager.h"
 #include "map/OpenLocationButton.h"
+#include "map/ParticleSystemGoalFX.h"
+#include "map/ScaleParticle.h"
 #include "map/SelectEntityButton.h"
+#include "map/SpritesAdditiveFX.h"
+#include "map/TestFX.h"
 #include "platform/content/Registry.h"
 // The content forms of LocalizedText and sprites must be seen wherever such a field is registered.
 #include "platform/services/ServiceTypes.h"
@@ -163,6 +168,16 @@ struct MapTypes {
         });
     registry.Component<ChoiceRow>("ChoiceRow").Field("_spacing", &ChoiceRow::_spacing);
     registry.Component<EnableLocationButton>("EnableLocationButton").Field("_button", &EnableLocationButton::_button);
+
+    // Celebration effects.
+    registry.Component<ParticleSystemGoalFX>("ParticleSystemGoalFX")
+        .Field("particleSystem1", &ParticleSystemGoalFX::_particleSystem1);
+    registry.Component<ScaleParticle>("ScaleParticle")
+        .Field("_sizeX", &ScaleParticle::_sizeX)
+        .Field("_sizeY", &ScaleParticle::_sizeY);
+    registry.Component<SpritesAdditive_FX>("SpritesAdditive_FX").Field("_col", &SpritesAdditive_FX::_col);
+    registry.Component<Test_FX>("Test_FX").Field("_anim", &Test_FX::_anim).Field("_ghost", &Test_FX::_ghost);
+    registry.Component<CoinBurst>("CoinBurst").Field("_count", &CoinBurst::_count);
   }
 };
 

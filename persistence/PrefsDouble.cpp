@@ -1,5 +1,7 @@
 #include "persistence/PrefsDouble.h"
 
+#include "platform/scene/FloatChars.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -30,13 +32,13 @@ void PrefsDouble::SetValue(double value) {
 
 std::string PrefsDouble::Text(double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = Engine::ToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
 std::optional<double> PrefsDouble::Parse(std::string_view text) {
   double value = 0.0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto result = Engine::FromChars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return value;
 }

@@ -29,13 +29,6 @@ Engine::LocalClock::TimePoint LocalTimeOfDay(Engine::LocalClock::TimePoint now, 
   return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
-// A seed for a generator of our own, drawn from the world's random source.
-std::uint64_t DrawSeed(Engine::Random& random) {
-  const auto high = static_cast<std::uint64_t>(random.Range(0, INT_MAX));
-  const auto low = static_cast<std::uint64_t>(random.Range(0, INT_MAX));
-  return (high << 32) ^ low;
-}
-
 }  // namespace
 
 void NotificationsController::Configure(std::vector<NotificationItem> notifications, std::int32_t repeatListTimes,
@@ -58,7 +51,7 @@ void NotificationsController::Start() {
 
   const Engine::Localization* localization = world.GetSystem<Engine::Localization>();
   const Engine::LocalClock::TimePoint now = world.Clock().Now();
-  Engine::Random random(DrawSeed(world.GetRandom()));
+  Engine::Random random(world.GetRandom().DrawSeed());
   int day = 0;
   for (std::int32_t round = 0; round < _repeatListTimes; ++round) {
     struct Keyed {

@@ -42,6 +42,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
@@ -55,7 +56,12 @@ struct TextUse {
   std::string Pointer;
   std::string Text;
 
-  auto operator<=>(const TextUse&) const = default;
+  bool operator==(const TextUse&) const = default;
+  /// Ordered by file, then place, then text. (Written out: not every standard library the game
+  /// builds with compares strings with <=>.)
+  bool operator<(const TextUse& other) const {
+    return std::tie(File, Pointer, Text) < std::tie(other.File, other.Pointer, other.Text);
+  }
 };
 
 class ContentLibrary {

@@ -1,5 +1,7 @@
 #include "platform/content/JsonText.h"
 
+#include "platform/scene/FloatChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -243,7 +245,7 @@ class PlainReader {
       return true;
     }
     double value = 0;
-    const auto read = std::from_chars(start, _at, value);
+    const auto read = Engine::FromChars(start, _at, value);
     if (read.ec != std::errc() || read.ptr != _at || !std::isfinite(value)) return false;
     out = value;
     return true;

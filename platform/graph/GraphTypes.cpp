@@ -4,6 +4,7 @@
 #include "platform/graph/CheckInteger.h"
 #include "platform/graph/GraphOwner.h"
 #include "platform/graph/StockTasks.h"
+#include "platform/graph/VariableTasks.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ void RegisterGraphTypes(Registry& registry) {
       .Field("Comparison", &CheckInteger::Comparison)
       .Field("CompareTo", &CheckInteger::CompareTo);
   RegisterStockTasks(registry);
+  RegisterVariableTasks(registry);
 }
 
 }  // namespace Engine

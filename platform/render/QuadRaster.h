@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -26,7 +27,11 @@ struct GridPoint {
 struct QuadCorners {
   std::array<GridPoint, 4> Target;
   std::array<GridPoint, 4> Texel;
-  auto operator<=>(const QuadCorners&) const = default;
+  bool operator==(const QuadCorners&) const = default;
+  // Written out: not every standard library the game builds with has <=> for std::array.
+  bool operator<(const QuadCorners& other) const {
+    return std::tie(Target, Texel) < std::tie(other.Target, other.Texel);
+  }
 };
 
 /// The corners of target points `xy` with texture coordinates `uv` on a source of `size` texels,

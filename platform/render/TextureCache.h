@@ -87,7 +87,9 @@ class TextureCache {
     SDL_Texture* Source;
     QuadCorners Corners;
     std::uint32_t Tint;
-    auto operator<=>(const RasterKey&) const = default;
+    bool operator<(const RasterKey& other) const {
+      return std::tie(Source, Corners, Tint) < std::tie(other.Source, other.Corners, other.Tint);
+    }
   };
   struct RasterEntry {
     RasterQuad Quad;

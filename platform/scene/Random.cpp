@@ -1,5 +1,7 @@
 #include "platform/scene/Random.h"
 
+#include <climits>
+
 namespace Engine {
 
 int Random::Range(int min, int maxExclusive) {
@@ -20,6 +22,12 @@ float Random::Range(float min, float max) {
   const double unit = static_cast<double>(_engine() >> 40) / static_cast<double>((1u << 24) - 1);
   const float value = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
   return value > max ? max : value;
+}
+
+std::uint64_t Random::DrawSeed() {
+  const auto high = static_cast<std::uint64_t>(Range(0, INT_MAX));
+  const auto low = static_cast<std::uint64_t>(Range(0, INT_MAX));
+  return (high << 32) ^ low;
 }
 
 }  // namespace Engine

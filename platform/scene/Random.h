@@ -24,6 +24,10 @@ class Random {
   /// A float in [0, 1].
   float Value() { return Range(0.0f, 1.0f); }
 
+  /// A seed for a fresh generator of one's own, drawn from this one (two draws), so a component's
+  /// private sequence still follows the seed of the run.
+  std::uint64_t DrawSeed();
+
  private:
   std::mt19937_64 _engine;
 };

@@ -23,7 +23,8 @@
 // - An exception escaping a routine propagates out of the call that resumed it.
 #pragma once
 
-#include <coroutine>
+#include "platform/scene/Coroutine.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -59,13 +60,13 @@ class [[nodiscard]] Routine {
     RoutineCore* Core = nullptr;  // set when started
     std::exception_ptr Error;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(Coroutine::coroutine_handle<promise_type>::from_promise(*this)); }
+    Coroutine::suspend_always initial_suspend() noexcept { return {}; }
+    Coroutine::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { Error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = Coroutine::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle handle) : _handle(handle) {}

@@ -156,7 +156,9 @@ void SceneNode::SetLayoutComponent(Component* component) {
   _world->MarkStructureChanged();
 }
 
-Component& SceneNode::Attach(std::unique_ptr<Component> component) {
+ComponentPool& SceneNode::Pool() const { return *_world->_componentPool; }
+
+Component& SceneNode::Attach(ComponentPtr component) {
   Component& ref = *component;
   ref._node = this;
   ref._world = _world;

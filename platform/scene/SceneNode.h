@@ -1,7 +1,8 @@
 // SceneNode: an object of the scene hierarchy.
 //
-// Ownership: a node owns its children and its components (unique_ptr down the tree); the world owns
-// the root. Anything kept across frames refers to nodes and components through Ref<T>.
+// Ownership: a node owns its children and its components (unique_ptr down the tree; a component
+// through ComponentPtr, whose block goes back to the world's ComponentPool); the world owns the root. Anything kept
+// across frames refers to nodes and components through Ref<T>.
 //
 // A node is "in the scene" when it hangs below the world's root. A node built outside the scene
 // (World::CreateDetached, templates) runs no hooks until it is attached; attaching runs the creation
@@ -14,6 +15,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentPool.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Object.h"
 
@@ -112,8 +114,9 @@ class SceneNode final : public Object {
   friend class Component;
   SceneNode(World& world, std::string name);
 
-  Component& Attach(std::unique_ptr<Component> component);
-  void UpdateCachedFlags();  // this subtree's ActiveInHierarchy / InScene from the parent
+  Component& Attach(ComponentPtr component);
+  ComponentPool& Pool() const;  // the world's, where this node's components are made
+  void UpdateCachedFlags();     // this subtree's ActiveInHierarchy / InScene from the parent
   void NotifyParentChanged();
   template <typename T, typename F>
   bool VisitPreorder(Search search, F&& visit) const;  // stops when visit returns true
@@ -122,7 +125,7 @@ class SceneNode final : public Object {
   std::string _name;
   SceneNode* _parent = nullptr;
   std::vector<std::unique_ptr<SceneNode>> _children;
-  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<ComponentPtr> _components;
   Component* _layout = nullptr;
   int _layer = 0;
   bool _activeSelf = true;
@@ -136,7 +139,7 @@ class SceneNode final : public Object {
 template <typename T, typename... Args>
 T& SceneNode::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes components");
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T&>(Attach(Pool().Make<T>(std::forward<Args>(args)...)));
 }
 
 template <typename T>

@@ -52,7 +52,10 @@ std::unique_ptr<SceneNode> FunctionTemplate::Build(World& world) const {
 
 // ---- World -------------------------------------------------------------------------------------------
 
-World::World() : _clock(std::make_unique<SystemClock>()), _routines(&_time._gameTime, &_time._frameCount) {
+World::World()
+    : _clock(std::make_unique<SystemClock>()),
+      _routines(&_time._gameTime, &_time._frameCount),
+      _componentPool(std::make_unique<ComponentPool>()) {
   _root.reset(new SceneNode(*this, ""));
   _root->_inScene = true;
 }
@@ -61,6 +64,8 @@ World::~World() {
   // Tear the scene down with its hooks, last top-level node first.
   while (_root->ChildCount() > 0) DestroyImmediate(_root->Child(_root->ChildCount() - 1));
   _root.reset();
+  // A detached tree may still hold components; their pool stays until the last of them is freed.
+  ComponentPool::LetGo(std::move(_componentPool));
 }
 
 void World::InitializeNode(SceneNode& node) {
@@ -381,7 +386,7 @@ void World::DestroyComponentNow(Component& c) {
   if (_inPass) _freedDuringPass.insert(&c);
   if (node._layout == &c) node._layout = nullptr;
   MarkStructureChanged();
-  std::erase_if(node._components, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  std::erase_if(node._components, [&c](const ComponentPtr& p) { return p.get() == &c; });
 }
 
 }  // namespace Engine

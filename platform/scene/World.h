@@ -22,6 +22,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentPool.h"
 #include "platform/scene/LocalClock.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Routine.h"
@@ -171,6 +172,8 @@ class World {
   std::unique_ptr<LocalClock> _clock;
   RoutineScheduler _routines;
   std::function<void(SceneNode&)> _nodeInitializer;
+  // Where the components of this world's nodes are made, in creation order (ComponentPool.h).
+  std::unique_ptr<ComponentPool> _componentPool;
   std::unique_ptr<SceneNode> _root;
   std::vector<std::unique_ptr<WorldSystem>> _systems;
   std::vector<Ref<Component>> _pendingStarts;

@@ -2,15 +2,29 @@
 
 #include "platform/scene/Log.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 
+#if defined(__EMSCRIPTEN__)
+// In a browser page the address opens in a new tab, with no way back to the game's page; under node
+// (the tests) there is no browser to open it.
+EM_JS(int, vexalo_open_in_browser, (const char* address), {
+  if (typeof window === "undefined" || typeof window.open !== "function") return 0;
+  window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+  return 1;
+});
+#else
 extern char** environ;
+#endif
 
 namespace Engine {
 
@@ -71,6 +85,16 @@ UrlOpener::Outcome UrlOpener::Result(AttemptId id) {
   return found != _outcomes.end() ? found->second : Outcome::Failed;
 }
 
+#if defined(__EMSCRIPTEN__)
+bool UrlOpener::Spawn(const std::vector<std::string>& argv, std::string& error, int& pid) {
+  pid = 0;
+  if (vexalo_open_in_browser(argv.back().c_str()) != 0) return true;
+  error = "there is no browser page to open it from";
+  return false;
+}
+
+void UrlOpener::Reap() {}
+#else
 bool UrlOpener::Spawn(const std::vector<std::string>& argv, std::string& error, int& pid) {
   std::vector<char*> args;
   for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -99,6 +123,7 @@ void UrlOpener::Reap() {
     return true;
   });
 }
+#endif
 
 UrlOpener& UrlOpener::Of(World& world) {
   if (UrlOpener* opener = world.GetSystem<UrlOpener>()) return *opener;

@@ -9,7 +9,8 @@
 // whose outcome Result reports, Failed when the opener exited with an error (xdg-open says 3 when
 // the desktop has no handler for web addresses) so that the caller can tell the player. The launcher
 // is injectable: tests record the command instead of starting a browser; an injected launcher's
-// start counts as the address opened.
+// start counts as the address opened. In the WebAssembly build the desktop opener is the page's
+// window.open (a new tab, without a way back to the game's page); under node it fails.
 #pragma once
 
 #include "platform/scene/World.h"

@@ -11,9 +11,9 @@ Text Document::Keep(std::string_view text) {
     at = _keptRoom.data();
     _keptRoom = _keptRoom.subspan(text.size());
   } else if (text.size() > KeptBlockBytes / 4) {
-    at = _kept.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get();
+    at = _kept.emplace_back(std::unique_ptr<char[]>(new char[text.size()])).get();
   } else {
-    at = _kept.emplace_back(std::make_unique_for_overwrite<char[]>(KeptBlockBytes)).get();
+    at = _kept.emplace_back(std::unique_ptr<char[]>(new char[KeptBlockBytes])).get();
     _keptRoom = std::span<char>(at + text.size(), KeptBlockBytes - text.size());
   }
   std::copy(text.begin(), text.end(), at);

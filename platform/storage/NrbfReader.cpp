@@ -4,6 +4,7 @@
 // anything is allocated for it; text that objects copy from earlier records is bounded by
 // MaxCopiedTextBytes; nesting is bounded by MaxDepth. A fault anywhere ends the read with a message
 // naming the byte offset.
+#include "platform/scene/MemoryResource.h"
 #include "platform/storage/Nrbf.h"
 #include "platform/storage/NrbfRecords.h"
 
@@ -13,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <memory_resource>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -47,10 +47,10 @@ struct ClassMetadata {
 /// a map. Every record takes more than one byte, so ids below the stream's length bound the vector.
 class ObjectIds {
  public:
-  ObjectIds(std::size_t streamBytes, std::pmr::memory_resource* memory)
+  ObjectIds(std::size_t streamBytes, Engine::pmr::memory_resource* memory)
       : _denseLimit(streamBytes), _dense(memory), _sparse(memory) {
-    // Room for the ids a stream of this length usually numbers, within a bound, saves growing.
-    _dense.reserve(std::min<std::size_t>(streamBytes / 16 + 2, 1024));
+    // Slots for the ids a stream of this length usually numbers, within a bound, save growing.
+    _dense.resize(std::min<std::size_t>(streamBytes / 16 + 2, std::min<std::size_t>(streamBytes, 1024)), Unknown);
   }
 
   /// False when the id is already known.
@@ -77,8 +77,8 @@ class ObjectIds {
  private:
   static constexpr ObjectIndex Unknown = std::numeric_limits<ObjectIndex>::max();
   std::size_t _denseLimit;
-  std::pmr::vector<ObjectIndex> _dense;
-  std::pmr::unordered_map<std::int32_t, ObjectIndex> _sparse;
+  Engine::pmr::vector<ObjectIndex> _dense;
+  Engine::pmr::unordered_map<std::int32_t, ObjectIndex> _sparse;
 };
 
 class Reader {
@@ -478,10 +478,11 @@ class Reader {
     if (rank < 1 || rank > Records::MaxRank || (oneDimension && rank != 1))
       Fail(fmt::format("an array of shape {} cannot have rank {}", shape, rank));
     Need(4 * static_cast<std::size_t>(rank), "the array lengths");
-    std::size_t count = 1;
+    // 64 bits wide on every target (size_t is 32 bits on some): at most MaxValues * (2^31 - 1).
+    std::uint64_t count = 1;
     for (std::int32_t i = 0; i < rank; ++i) {
       array.Lengths.push_back(Count("an array length"));
-      count *= static_cast<std::size_t>(array.Lengths.back());  // at most MaxValues * (2^31 - 1): no overflow
+      count *= static_cast<std::uint64_t>(array.Lengths.back());
       if (count > MaxValues)
         Fail(fmt::format("an array of more than {} elements is more than this reader accepts", MaxValues));
     }
@@ -492,7 +493,7 @@ class Reader {
       Fail(fmt::format("unknown element type kind {}", kind));
     array.Element.Kind = static_cast<BinaryType>(kind);
     ReadTypeDetails(array.Element);
-    ReadElements(array, count, depth);
+    ReadElements(array, static_cast<std::size_t>(count), depth);
     Register(id, std::move(array));
     return id;
   }
@@ -564,14 +565,14 @@ class Reader {
   // The reader's own tables live here while they fit, and on the heap beyond: a small stream is
   // read without allocating for them.
   std::array<std::byte, 4096> _scratchBytes;
-  std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
+  Engine::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
   ObjectIds _objects{_bytes.size(), &_scratch};
-  std::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
+  Engine::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
   // Keyed by the id of the object that carried them.
-  std::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
+  Engine::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
   // The objects that can hold references: class objects with a member that is not a primitive,
   // arrays whose elements are not primitives.
-  std::pmr::vector<ObjectIndex> _referring{&_scratch};
+  Engine::pmr::vector<ObjectIndex> _referring{&_scratch};
   const ClassMetadata* _lastClass = nullptr;  // the elements of _classes stay put
   std::int32_t _lastClassId = 0;
   std::size_t _values = 0;

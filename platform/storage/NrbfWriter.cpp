@@ -7,6 +7,7 @@
 // - the first object of a class carries the member names and types; later objects of that class
 //   with the same members write only a ClassWithId record naming it;
 // - nulls in an array are folded into runs; null members each get their own record.
+#include "platform/scene/MemoryResource.h"
 #include "platform/storage/Nrbf.h"
 #include "platform/storage/NrbfRecords.h"
 
@@ -17,7 +18,6 @@
 #include <cstddef>
 #include <limits>
 #include <map>
-#include <memory_resource>
 #include <stdexcept>
 #include <vector>
 
@@ -201,14 +201,16 @@ class Writer {
   }
 
   void WriteClass(std::int32_t id, const ClassObject& instance) {
-    if (instance.Library) LibraryId(*instance.Library);
-    for (const Member& member : instance.Members) NoteLibrary(member.Type);
     const KnownClass* known = FindClass(instance.Name);
     if (known != nullptr && SameMembers(*known->First, instance)) {
+      // Same library and member types as the object that carried the record: their libraries were
+      // written before it.
       Record(RecordType::ClassWithId);
       Int32(id);
       Int32(known->Id);
     } else {
+      if (instance.Library) LibraryId(*instance.Library);
+      for (const Member& member : instance.Members) NoteLibrary(member.Type);
       Record(instance.Library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
       Int32(id);
       String(instance.Name);
@@ -369,17 +371,17 @@ class Writer {
   // The writer's own tables live here while they fit, and on the heap beyond: a small record is
   // written without allocating for them.
   std::array<std::byte, 2048> _scratchBytes;
-  std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
+  Engine::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
   std::string _out;  // the bytes written are the first _used; the rest is room to grow
   std::size_t _used = 0;
-  std::pmr::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
+  Engine::pmr::vector<std::int32_t> _ids;  // per object index; 0 until the object is first referred to
   std::int32_t _nextId = 1;
   Text _lastLibrary;
   std::int32_t _lastLibraryId = 0;
-  std::pmr::vector<ObjectIndex> _queue;  // objects to write, in order; those before the one being written are done
+  Engine::pmr::vector<ObjectIndex> _queue;  // objects to write, in order; those before the one being written are done
   // Keyed by the document's own names, which outlive the writer.
-  std::pmr::map<std::string_view, std::int32_t> _libraries{&_scratch};
-  std::pmr::map<std::string_view, KnownClass> _classes{&_scratch};  // elements stay put: _lastClass points into it
+  Engine::pmr::map<std::string_view, std::int32_t> _libraries{&_scratch};
+  Engine::pmr::map<std::string_view, KnownClass> _classes{&_scratch};  // elements stay put: _lastClass points into it
   const KnownClass* _lastClass = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include "platform/scene/FloatChars.h"
 #include "platform/scene/Log.h"
 #include "platform/storage/DurableFile.h"
 
@@ -57,7 +58,7 @@ std::string Quote(std::string_view text) {
 
 std::string FloatText(float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = Engine::ToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -65,7 +66,7 @@ std::optional<float> ParseFloat(const Json& value) {
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
     float parsed = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    const auto result = Engine::FromChars(text.data(), text.data() + text.size(), parsed);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
     return parsed;
   }

@@ -120,7 +120,7 @@ TEST_F(HeadlessGame, FirstLaunchPlaysTheFirstLevelWithStartingCoinsAndALaterLaun
 TEST_F(HeadlessGame, TheShippedAnimatorsPlayBuildingAStageAndUnlockingTheNextLocation) {
   Start();
   Vexalo::Saves::LevelComplete().SetValue(3);
-  Vexalo::Saves::Hammer().SetValue(28);  // the farm's four paid stages: 4 + 6 + 8 + 10
+  Vexalo::Saves::Hammer().SetValue(36);  // the farm's four paid stages: 6 + 8 + 10 + 12
   Start();
   const std::string screen = "Canvas/Location/farm_screen/";
   auto play = [&](const std::string& text) {

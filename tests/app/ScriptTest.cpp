@@ -85,6 +85,9 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(text.Node, "Canvas/GameScreen/LevelCounter");
   EXPECT_EQ(text.Text, "Level 1");
   EXPECT_EQ(Only<C::ExpectText>(Parse("expect-text Level/Question")).Text, "") << "an empty label";
+  const auto position = Only<C::ExpectPosition>(Parse("expect-position Level/Table/Cup1 -300 12.5"));
+  EXPECT_EQ(position.Node, "Level/Table/Cup1");
+  EXPECT_EQ(position.Position, (Engine::Vector2{-300, 12.5f}));
   const auto animator = Only<C::ExpectAnimator>(Parse("expect-animator Canvas/Map/Farm \"Open Wide\""));
   EXPECT_EQ(animator.Node, "Canvas/Map/Farm");
   EXPECT_EQ(animator.State, "Open Wide");
@@ -172,6 +175,8 @@ TEST(Script, EveryBadLineIsReportedWithItsNumberAndWhy) {
       {"expect-text", "expect-text: expected: expect-text NODEPATH TEXT"},
       {"expect-text \"Canvas", "a quoted text is not closed"},
       {"expect-text \"Canvas\"x y", "a closing quote must be followed by a blank"},
+      {"expect-position Level/Cup 10", "expected: expect-position NODEPATH X Y"},
+      {"expect-position Level/Cup ten 0", "\"ten\" is not a coordinate in anchored units"},
       {"expect-animator Canvas/Map/Farm", "expect-animator: expected: expect-animator NODEPATH STATE"},
       {"expect-animator Canvas/Map/Farm Locked now", "expect-animator: expected: expect-animator NODEPATH STATE"},
       {"expect-animator Canvas//Farm Locked", "\"Canvas//Farm\" is not a node path"},

@@ -1,6 +1,7 @@
 # Plays one end-to-end script headless on a fresh data folder and checks how the run ends.
 #   cmake -DVEXALO=<program> -DSCRIPT=<file.script> -DWORK=<scratch folder> -P RunScript.cmake
-# With -DWINDOW=<xvfb-run>, every run plays in the window instead, on a virtual X display, with
+# With -DRUNNER=<program|arg|...> the programs run through it (the WebAssembly build's: node and its
+# options, '|'-separated). With -DWINDOW=<xvfb-run>, every run plays in the window instead, on a virtual X display, with
 # --ads reward so that adverts answer as they do headless; with -DADVERT_CARDS=ON as well, without
 # --ads, so that adverts show their card as in play (a script closes it with close-advert).
 # Comment lines of the script starting with "# e2e:" say what to expect (default: exit code 0):
@@ -9,7 +10,8 @@
 #   # e2e: after NAME        first play NAME (a script in the same folder) on the same data folder;
 #                            it must finish
 #   # e2e: args ARGS...      more command-line arguments for this script's runs (also when another
-#                            script plays it first)
+#                            script plays it first); a run is seeded with --seed 1 unless ARGS name
+#                            a seed of their own
 #   # e2e: png NAME CHECK...  after the run, the screenshot NAME (in WORK/screenshots, where every run
 #                            writes its screenshots) passes the checks of PROBE (vexalo-png-probe:
 #                            "X,Y=#RRGGBB" from the top-left, or "varied")
@@ -56,6 +58,12 @@ if(WINDOW)
 else()
   set(launch "${VEXALO}" --headless)
 endif()
+set(probe "${PROBE}")
+if(RUNNER)
+  string(REPLACE "|" ";" runner "${RUNNER}")
+  list(PREPEND launch ${runner})
+  list(PREPEND probe ${runner})
+endif()
 
 function(play script result_code result_output)
   set(extra_args)
@@ -65,7 +73,12 @@ function(play script result_code result_output)
     separate_arguments(words UNIX_COMMAND "${line}")
     list(APPEND extra_args ${words})
   endforeach()
-  execute_process(COMMAND ${launch} --data-dir "${data}" --seed 1 --script "${script}"
+  # Every run is seeded (1 unless the script's args name its own seed), so it plays the same each time.
+  set(seed --seed 1)
+  if("--seed" IN_LIST extra_args)
+    set(seed)
+  endif()
+  execute_process(COMMAND ${launch} --data-dir "${data}" ${seed} --script "${script}"
                           --screenshot-dir "${WORK}/screenshots" ${extra_args}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(${result_code} "${code}" PARENT_SCOPE)
@@ -93,7 +106,7 @@ endforeach()
 foreach(check IN LISTS png_checks)
   separate_arguments(words UNIX_COMMAND "${check}")
   list(POP_FRONT words name)
-  execute_process(COMMAND "${PROBE}" "${WORK}/screenshots/${name}.png" ${words}
+  execute_process(COMMAND ${probe} "${WORK}/screenshots/${name}.png" ${words}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "screenshot ${name}: ${out}${err}")

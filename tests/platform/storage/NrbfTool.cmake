@@ -4,10 +4,15 @@
 set(nrbf_fixtures ${PROJECT_SOURCE_DIR}/../shared/fixtures/nrbf)
 set(nrbf_check ${CMAKE_CURRENT_LIST_DIR}/NrbfToolCheck.cmake)
 
+set(nrbf_runner)
+if(VEXALO_WEB)
+  string(REPLACE ";" "|" nrbf_runner "-DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}")
+endif()
+
 function(nrbf_tool_test name)
   add_test(NAME nrbf-tool.${name}
            COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:vexalo-nrbf> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/nrbf-tool-${name}
-                   ${ARGN} -P ${nrbf_check})
+                   ${nrbf_runner} ${ARGN} -P ${nrbf_check})
 endfunction()
 
 foreach(dump IN ITEMS

@@ -3,11 +3,17 @@
 #   MODE=fails      `dump FILE` exits non-zero with a message naming FILE on standard error
 #   MODE=roundtrip  `write` of EXPECTED, then `dump`, prints EXPECTED again
 #   MODE=write      `write` of EXPECTED gives exactly the bytes of FILE
+# RUNNER (program|arg|..., the WebAssembly build's node) runs the tool when given.
 file(REMOVE_RECURSE "${WORK}")
+set(tool "${TOOL}")
+if(RUNNER)
+  string(REPLACE "|" ";" runner "${RUNNER}")
+  list(PREPEND tool ${runner})
+endif()
 file(MAKE_DIRECTORY "${WORK}")
 
 function(run)
-  execute_process(COMMAND "${TOOL}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+  execute_process(COMMAND ${tool} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
                   INPUT_FILE "${WORK}/input.json")
   set(code "${code}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)

@@ -1,0 +1,23 @@
+#include "platform/graph/VariableTasks.h"
+
+#include "platform/graph/GraphTypes.h"
+
+namespace Engine {
+
+std::string SetBool::Description() const { return Describe("{0} = {1}", Variable.Display(), ValueText(Value)); }
+
+void SetBool::OnExecute() {
+  Write(Variable, Value);
+  EndAction(true);
+}
+
+std::string CheckInt::Description() const { return Describe("{0} >= {1}", Value.Display(), ValueText(AtLeast)); }
+
+void RegisterVariableTasks(Registry& registry) {
+  RegisterAction<SetBool>(registry, "SetBool").Field("Variable", &SetBool::Variable).Field("Value", &SetBool::Value);
+  RegisterCondition<CheckInt>(registry, "CheckInt")
+      .Field("Value", &CheckInt::Value)
+      .Field("AtLeast", &CheckInt::AtLeast);
+}
+
+}  // namespace Engine

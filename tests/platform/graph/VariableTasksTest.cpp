@@ -1,0 +1,49 @@
+// The tasks on graph variables: writing a bool that CheckBoolean reads, and an int threshold, each
+// loaded from a graph file as a level would.
+#include "platform/graph/VariableTasks.h"
+#include "tests/platform/graph/GraphTestTasks.h"
+
+#include <gtest/gtest.h>
+
+namespace GraphTesting {
+namespace {
+
+class VariableTasks : public GraphFixture {};
+
+TEST_F(VariableTasks, SetBoolWritesTheVariableThatCheckBooleanReads) {
+  Engine::GraphOwner& owner = Play(
+      {{"variables", {{"Lit", {{"type", "bool"}}}}},
+       {"states",
+        {{{"name", "A"},
+          {"actions", {{{"type", "SetBool"}, {"Variable", {{"var", "Lit"}}}, {"Value", true}}}},
+          {"transitions", {{{"to", "B"}, {"conditions", {{{"type", "CheckBoolean"}, {"Value", {{"var", "Lit"}}}}}}}}}},
+         {{"name", "B"},
+          {"actions", {{{"type", "SetBool"}, {"Variable", {{"var", "Lit"}}}, {"Value", false}}}},
+          {"transitions",
+           {{{"to", "C"},
+             {"conditions", {{{"type", "CheckBoolean"}, {"Value", {{"var", "Lit"}}}, {"Expected", false}}}}}}}},
+         {{"name", "C"}}}}});
+  World.Frames(1);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+  EXPECT_EQ(owner.GetParameter<bool>("Lit"), false);
+  World.Frames(1);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "C");
+}
+
+TEST_F(VariableTasks, CheckIntHoldsFromItsThresholdOn) {
+  Engine::GraphOwner& owner = Play(
+      {{"variables", {{"Apples", {{"type", "int"}, {"value", 2}}}}},
+       {"states",
+        {{{"name", "A"},
+          {"transitions",
+           {{{"to", "B"}, {"conditions", {{{"type", "CheckInt"}, {"Value", {{"var", "Apples"}}}, {"AtLeast", 3}}}}}}}},
+         {{"name", "B"}}}}});
+  World.Frames(3);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "A");
+  owner.SetParameter<int>("Apples", 3);
+  World.Frames(1);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+}
+
+}  // namespace
+}  // namespace GraphTesting
