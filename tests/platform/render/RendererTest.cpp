@@ -411,6 +411,15 @@ TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
   SceneNode& mask = Node({10.4f, 30.3f}, {40.6f, 18.2f});
   mask.AddComponent<Mask>();
   Picture({3.3f, 0.6f}, {60.2f, 30.1f}, Color{0.2f, 1, 0.3f, 0.7f}, &mask);
+  auto scratched = Texture::Create(30, 20, {});
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x)
+      scratched->SetPixel(x, y,
+                          {static_cast<std::uint8_t>(8 * x), static_cast<std::uint8_t>(12 * y), 90,
+                           static_cast<std::uint8_t>(x < 5 ? 120 : 255)});
+  RawImage& raw = Node({-5.6f, -28.3f}, {47.3f, 31.9f}).AddComponent<RawImage>();
+  raw.SetTexture(scratched);
+  raw.SetColor(Color{1, 0.8f, 1, 0.9f});
   TextLabel& label = Node({0.4f, -2.3f}, {60, 20}).AddComponent<TextLabel>();
   label.SetText("Hola 12");
   label.SetFontSize(13);
@@ -426,6 +435,7 @@ TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
     for (int frame = 0; frame < 3; ++frame) {
       SCOPED_TRACE(frame);
       Redraw();
+      scratched->MarkDirty(scratched->Bounds());  // the upload is taken by one renderer: the other's too
       triangles.Draw(world);
       int differing = 0;
       for (int y = 0; y < 100; ++y)
@@ -435,6 +445,7 @@ TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
         }
       EXPECT_EQ(differing, 0);
       UiRect::Of(box.Node()).SetAnchoredPosition({-19.3f + static_cast<float>(frame), 12.6f});  // moved a pixel
+      for (int x = 0; x < 30; ++x) scratched->SetPixel(x, 7 + frame, {0, 0, 0, 0});             // a row scratched away
     }
   }
   SDL_DestroyRenderer(target);
