@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,32 @@ class RenderFixture : public ::testing::Test {
                                          << int(expected.b) << ")";
   return ::testing::AssertionSuccess();
 }
+
+// A 100 × 100 software target with a renderer that is not handed its surface, so SDL draws every
+// picture as triangles: the pixels to hold the offscreen renderer's against. Null when SDL fails.
+class SdlTriangles {
+ public:
+  SdlTriangles() {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    if (_surface != nullptr) _target = SDL_CreateSoftwareRenderer(_surface);
+    if (_target == nullptr) return;
+    _renderer = std::make_unique<Renderer>(_target, "content");
+    _renderer->SetClearColor(Black);
+  }
+  ~SdlTriangles() {
+    _renderer.reset();
+    if (_target != nullptr) SDL_DestroyRenderer(_target);
+    if (_surface != nullptr) SDL_FreeSurface(_surface);
+  }
+  SdlTriangles(const SdlTriangles&) = delete;
+  SdlTriangles& operator=(const SdlTriangles&) = delete;
+  Renderer* Get() const { return _renderer.get(); }
+
+ private:
+  SDL_Surface* _surface = nullptr;
+  SDL_Renderer* _target = nullptr;
+  std::unique_ptr<Renderer> _renderer;
+};
 
 const Color32 RedPixel{255, 0, 0, 255};
 const Color32 BlackPixel{0, 0, 0, 255};
@@ -254,13 +281,10 @@ TEST_F(RenderFixture, NegativeScalesMirrorPictures) {
   RawImage& raw = Node({0, 0}, {40, 40}, &parent).AddComponent<RawImage>();
   raw.SetTexture(texture);
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(target, nullptr);
+  SdlTriangles sdl;
+  ASSERT_NE(sdl.Get(), nullptr);
+  Renderer& triangles = *sdl.Get();
   {
-    Renderer triangles(target, "content");  // without the surface: SDL draws every picture
-    triangles.SetClearColor(Black);
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       UiRect::Of(parent).SetLocalScale(c.parentScale);
@@ -276,8 +300,6 @@ TEST_F(RenderFixture, NegativeScalesMirrorPictures) {
       }
     }
   }
-  SDL_DestroyRenderer(target);
-  SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderFixture, RawImageUploadsTheChangedPixels) {
@@ -425,13 +447,10 @@ TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
   label.SetFontSize(13);
   label.SetColor(Color{1, 1, 0.5f, 0.9f});
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(target, nullptr);
+  SdlTriangles sdl;
+  ASSERT_NE(sdl.Get(), nullptr);
+  Renderer& triangles = *sdl.Get();
   {
-    Renderer triangles(target, "content");  // without the surface: SDL draws every picture
-    triangles.SetClearColor(Black);
     for (int frame = 0; frame < 3; ++frame) {
       SCOPED_TRACE(frame);
       Redraw();
@@ -448,8 +467,6 @@ TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
       for (int x = 0; x < 30; ++x) scratched->SetPixel(x, 7 + frame, {0, 0, 0, 0});             // a row scratched away
     }
   }
-  SDL_DestroyRenderer(target);
-  SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderFixture, ScreenshotRoundTripsThroughPng) {
