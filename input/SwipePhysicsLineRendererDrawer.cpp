@@ -20,8 +20,10 @@ void SwipePhysicsLineRendererDrawer::OnPointerUp(const Engine::PointerEvent&) {
   Engine::World& world = GetWorld();
   Engine::SceneNode* parent = Node().Parent();
 
+  // The mesh and the edge are in world space: the node that carries them starts at the world origin
+  // with no turn or scale, so they line up with the stroke wherever the drawer's own node is.
   auto mesh = std::make_shared<Engine::Mesh>();
-  line->BakeMesh(*mesh, nullptr, true);
+  line->BakeMesh(*mesh, nullptr, false);
 
   Engine::SceneNode& child = world.CreateNode("Child");
   Engine::UiRect& childRect = Engine::UiRect::Of(child);
@@ -37,7 +39,9 @@ void SwipePhysicsLineRendererDrawer::OnPointerUp(const Engine::PointerEvent&) {
 
   std::vector<Engine::Vector2> points;
   points.reserve(static_cast<std::size_t>(line->PositionCount()));
-  for (const Engine::Vector3& point : line->GetPositions()) points.push_back(point.XY());
+  const Engine::UiRect& drawerRect = Engine::UiRect::Of(Node());
+  for (const Engine::Vector3& point : line->GetPositions())
+    points.push_back(line->UseWorldSpace() ? point.XY() : drawerRect.TransformPoint(point).XY());
 
   Engine::SceneNode& cover = world.CreateNode("CoverLine");
   Engine::UiRect& coverRect = Engine::UiRect::Of(cover);
@@ -48,11 +52,12 @@ void SwipePhysicsLineRendererDrawer::OnPointerUp(const Engine::PointerEvent&) {
 
   line->SetPositionCount(0);
 
-  collider.SetPoints(std::move(points));
-  collider.SetEdgeRadius(EdgeRadius);
-
+  // The body first and the stroke's points last: the edge's fixtures (one per segment) are then built
+  // once, on the falling body, instead of being built, torn down and built again.
   auto& body = cover.AddComponent<Engine::Rigidbody2D>();
   body.SetBodyType(Engine::RigidbodyType2D::Dynamic);
+  collider.SetEdgeRadius(EdgeRadius);
+  collider.SetPoints(std::move(points));
 
   OnLineCreated.Raise(cover);
 }

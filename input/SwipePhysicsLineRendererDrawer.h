@@ -7,8 +7,9 @@
 // stroke's points (edge radius 0.1). OnLineCreated hands over the "CoverLine" node; OnDrawEnded is
 // not raised.
 //
-// The baked mesh is in the drawer node's own space and drawn from a node at the world origin, so the
-// drawer belongs on an element that spans the level about the origin (a full-screen layer).
+// The line lies where the stroke was drawn wherever the drawer's node is: the stroke is baked into a
+// mesh in world space, and the edge follows the stroke's world points, both on a "Child" node that
+// starts at the world origin with no turn or scale (it moves and turns with the falling "CoverLine").
 #pragma once
 
 #include "input/SwipeLineRendererDrawer.h"

@@ -62,8 +62,8 @@ enum class TaskKind { None, Condition, Action };
 TaskKind TaskKindOf(const TypeInfo& type);
 
 /// Registers the owner component "GraphOwner" (its graph in the member "_graph"), the runtime's
-/// generic condition "CheckBoolean", the stock actions (StockTasks.h) and the tasks on variables
-/// (VariableTasks.h).
+/// generic conditions "CheckBoolean" and "CheckInteger" (with the enum "IntComparison"), the stock
+/// actions (StockTasks.h) and the tasks on variables (VariableTasks.h).
 void RegisterGraphTypes(Registry& registry);
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
 // StockTasks: the general-purpose actions every graph can use, beside the game's own (the generic
-// condition on a bool variable is CheckBoolean.h):
+// conditions on a bool and on an int variable are CheckBoolean.h and CheckInteger.h):
 //
 // - action "Wait": ends after waitTime seconds of game time (stands still at time scale 0).
 // - action "ExecuteFunction": calls content-callable methods, in list order, and ends at once:

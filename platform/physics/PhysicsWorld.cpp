@@ -243,13 +243,59 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2RayCastCallback {
     Colliders.erase(found);
     if (attached.Owner == &collider) {
       DestroyBody(collider);
+    } else if (HoldsOnly(*Bodies.at(attached.Owner).Simulated, attached.Fixtures.size())) {
+      EmptyBody(Bodies.at(attached.Owner));
     } else {
       b2Body* body = Bodies.at(attached.Owner).Simulated;
       for (b2Fixture* fixture : attached.Fixtures) body->DestroyFixture(fixture);
     }
   }
 
+  // Whether `body` has exactly `count` fixtures.
+  static bool HoldsOnly(b2Body& body, std::size_t count) {
+    std::size_t fixtures = 0;
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr && fixtures <= count; f = f->GetNext()) ++fixtures;
+    return fixtures == count;
+  }
+
+  // Takes every fixture off a body by putting a fixtureless copy of it (same pose, motion and
+  // settings) in its place. Box2D works out the mass again after each fixture it destroys, which
+  // costs as much as the fixtures left; a body's own destruction does not, so a long drawn line (one
+  // fixture per segment) leaves at once. The fixtures' contacts end as they would one by one.
+  void EmptyBody(Body& entry) {
+    b2Body* old = entry.Simulated;
+    b2BodyDef definition;
+    definition.type = old->GetType();
+    definition.position = old->GetPosition();
+    definition.angle = old->GetAngle();
+    definition.linearVelocity = old->GetLinearVelocity();
+    definition.angularVelocity = old->GetAngularVelocity();
+    definition.linearDamping = old->GetLinearDamping();
+    definition.angularDamping = old->GetAngularDamping();
+    definition.allowSleep = old->IsSleepingAllowed();
+    definition.awake = old->IsAwake();
+    definition.fixedRotation = old->IsFixedRotation();
+    definition.bullet = old->IsBullet();
+    definition.enabled = old->IsEnabled();
+    definition.gravityScale = old->GetGravityScale();
+    definition.userData = old->GetUserData();
+    entry.Simulated = Simulation.CreateBody(&definition);
+    Simulation.DestroyBody(old);
+  }
+
+  // The collider's fixtures on `body`. They are made without density and given it at the end, so
+  // that the body's mass is worked out once for the collider rather than again after each fixture (a
+  // long drawn line on a dynamic body has one fixture per segment).
   void BuildFixtures(const Collider2D& collider, b2Body& body, std::vector<b2Fixture*>& out) {
+    const std::size_t first = out.size();
+    BuildMasslessFixtures(collider, body, out);
+    const float density = std::max(collider.Density(), 0.0f);
+    if (!(density > 0.0f) || out.size() == first) return;
+    for (std::size_t i = first; i < out.size(); ++i) out[i]->SetDensity(density);
+    body.ResetMassData();
+  }
+
+  void BuildMasslessFixtures(const Collider2D& collider, b2Body& body, std::vector<b2Fixture*>& out) {
     const ColliderShape shape = collider.Shape();
     UiRect& rect = UiRect::Of(collider.Node());
     const b2Transform frame = body.GetTransform();
@@ -262,7 +308,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2RayCastCallback {
     const float radius = shape.Radius * scale / UnitsPerMetre;
 
     b2FixtureDef definition;
-    definition.density = std::max(collider.Density(), 0.0f);
+    definition.density = 0.0f;
     definition.friction = std::max(collider.Friction(), 0.0f);
     definition.restitution = std::max(collider.Bounciness(), 0.0f);
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);

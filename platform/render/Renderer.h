@@ -4,10 +4,12 @@
 //
 // What it draws:
 // - Image: its sprite (an emoji glyph, a PNG file under the content folder, a shape), or a plain
-//   rectangle, over the node's world corners (so rotated and scaled rectangles draw as such), tinted
+//   rectangle, over the node's world corners (so rotated, scaled and mirrored rectangles draw as such: a
+//   negative scale on the node or an ancestor mirrors the picture along that axis), tinted
 //   by the colour, plus the additive colour over the drawn pixels, filled as FilledPolygon says, and
 //   letterboxed when it preserves its aspect.
-// - RawImage: its texture; only the dirty region is uploaded (Texture::TakeDirtyRegion).
+// - RawImage: its texture; only the dirty region is uploaded (Texture::TakeDirtyRegion), and offscreen
+//   its pixels are worked out again only after the texture changed.
 // - TextLabel: DejaVu Sans at the label's font size (canvas units; smaller when best fit shrinks text
 //   that does not fit its rectangle, see TextLabel.h), wrapped at the rectangle's width
 //   when word wrap is on, aligned as the label says, with the sprites of its sprite tags in the flow

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace Engine {
@@ -96,7 +97,7 @@ void TextureCache::BeginFrame() {
       ++it;
       continue;
     }
-    SDL_DestroyTexture(it->second.Picture);
+    Destroy(it->second.Picture);
     it = _raws.erase(it);
   }
   std::erase_if(_rasters, [this](const auto& entry) { return entry.second.LastUsed < _drawCount - 1; });
@@ -241,7 +242,7 @@ SDL_Texture* TextureCache::RawTexture(const std::shared_ptr<Engine::Texture>& te
   if (texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
   auto found = _raws.find(texture.get());
   if (found != _raws.end() && found->second.Owner.lock() != texture) {
-    SDL_DestroyTexture(found->second.Picture);
+    Destroy(found->second.Picture);
     _raws.erase(found);
     found = _raws.end();
   }
@@ -253,6 +254,16 @@ SDL_Texture* TextureCache::RawTexture(const std::shared_ptr<Engine::Texture>& te
       return nullptr;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (_surface != nullptr) {
+      // A copy of the pixels, kept up to date below, so that its quads are worked out once while the
+      // texture does not change (Rasterized) rather than rasterised by SDL every frame.
+      SDL_Surface* copy =
+          SDL_CreateRGBSurfaceWithFormat(0, texture->Width(), texture->Height(), 32, SDL_PIXELFORMAT_RGBA32);
+      if (copy != nullptr) {
+        SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_NONE);
+        _pixels[made] = copy;
+      }
+    }
     found = _raws.emplace(texture.get(), RawEntry{texture, made}).first;
     texture->MarkDirty(texture->Bounds());  // never uploaded to this renderer yet
   }
@@ -267,6 +278,16 @@ SDL_Texture* TextureCache::RawTexture(const std::shared_ptr<Engine::Texture>& te
     }
     const SDL_Rect area{dirty.X, texture->Height() - dirty.Y - dirty.Height, dirty.Width, dirty.Height};
     SDL_UpdateTexture(found->second.Picture, &area, rows.data(), dirty.Width * 4);
+    SDL_Texture* picture = found->second.Picture;
+    if (auto kept = _pixels.find(picture); kept != _pixels.end()) {
+      SDL_Surface& copy = *kept->second;
+      for (int y = 0; y < dirty.Height; ++y)
+        std::memcpy(static_cast<Uint8*>(copy.pixels) + static_cast<std::ptrdiff_t>(area.y + y) * copy.pitch +
+                        static_cast<std::ptrdiff_t>(area.x) * 4,
+                    rows.data() + static_cast<std::ptrdiff_t>(y) * dirty.Width,
+                    static_cast<std::size_t>(dirty.Width) * 4);
+      std::erase_if(_rasters, [picture](const auto& entry) { return entry.first.Source == picture; });
+    }
   }
   return found->second.Picture;
 }

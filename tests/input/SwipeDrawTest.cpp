@@ -185,7 +185,8 @@ TEST_F(StrokeTest, PointsArePassedByDragStepsInAnyOrderButNotByThePress) {
 class PhysicsLineTest : public ::testing::Test {
  protected:
   void Build(const std::vector<std::string>& checkNodes,
-             const std::vector<const char*>& flags = {"IsLineCreated", "IsCover", "OnCollision"}) {
+             const std::vector<const char*>& flags = {"IsLineCreated", "IsCover", "OnCollision"},
+             Engine::Vector2 padPosition = {0, 0}) {
     Engine::RegisterGraphTypes(level->Types);
     Engine::RegisterPhysicsTypes(level->Types);
     Engine::PhysicsWorld::Install(level->World);
@@ -200,7 +201,7 @@ class PhysicsLineTest : public ::testing::Test {
     Engine::SceneNode& layer = level->Node("MarkerLayer", {200, 300}, {10, 10});
     level->Node("Cross", {-500, -500}, {80, 80});
     marker = &level->Add<Vexalo::UserMistakeMarker>(layer, {{"_markerRect", "Canvas/Full/Cross"}});
-    Engine::SceneNode& pad = level->Picture("Pad", {0, 0}, {1080, 1920});
+    Engine::SceneNode& pad = level->Picture("Pad", padPosition, {1080, 1920});
     drawer = &level->Add<SwipePhysicsLineRendererDrawer>(pad, {{"_lineMaterial", {{"color", "#FF0000"}}}});
     journal.Listen(drawer->OnDrawEnded, "ended");
     json checks = json::array();
@@ -266,6 +267,29 @@ TEST_F(PhysicsLineTest, ReleaseMakesAFallingCoverLineAndSwitchesTheDrawerOffUnti
   EXPECT_EQ(level->Full->GetComponentInChildren<CoverLineComponent>(), nullptr);
   DrawLine();  // drawing works again
   EXPECT_NE(controller->LineObject(), nullptr);
+}
+
+// Wherever the drawer's node sits, the falling line's mesh and its edge are drawn and collide where
+// the finger went: the flat stroke from x -150 to 150 at y 0, as wide as the line (20).
+TEST_F(PhysicsLineTest, TheLineLiesAlongTheStrokeWhereverTheDrawerIs) {
+  for (const Engine::Vector2 padPosition : {Engine::Vector2{0, 0}, {200, 100}, {-300, -250}}) {
+    SCOPED_TRACE(::testing::Message() << "drawer at " << padPosition.x << ", " << padPosition.y);
+    level = std::make_unique<InputLevel>();
+    Build({}, {"IsLineCreated", "IsCover", "OnCollision"}, padPosition);
+    DrawLine();
+    Engine::SceneNode* line = controller->LineObject();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(Near(Engine::UiRect::Of(*line).WorldPosition().XY(), {0, 0}, 0.5f));  // the stroke's centre
+    Engine::SceneNode& child = line->Child(0);
+    const Engine::Bounds bounds = child.GetComponent<Engine::MeshRenderer>()->WorldBounds();
+    EXPECT_TRUE(Near(bounds.Min.XY(), {-150, -10}, 0.5f));
+    EXPECT_TRUE(Near(bounds.Max.XY(), {150, 10}, 0.5f));
+    const Engine::UiRect& childRect = Engine::UiRect::Of(child);
+    const auto& points = child.GetComponent<Engine::EdgeCollider2D>()->Points();
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_TRUE(Near(childRect.TransformPoint(Engine::Vector3(points.front())).XY(), {-150, 0}, 0.5f));
+    EXPECT_TRUE(Near(childRect.TransformPoint(Engine::Vector3(points.back())).XY(), {150, 0}, 0.5f));
+  }
 }
 
 TEST_F(PhysicsLineTest, CoverCheckNeedsEveryRayToMeetADrawnLine) {

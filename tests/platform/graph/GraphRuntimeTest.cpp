@@ -1,5 +1,6 @@
 // The state machine's own rules: transition order, actions in sequence, enable and disable around a
 // state change, init once, interruption, invert, the owner's enable and disable.
+#include "platform/graph/CheckInteger.h"
 #include "tests/platform/graph/GraphTestTasks.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 using ::testing::ElementsAre;
+using Engine::CheckInteger;
+using Engine::GraphParam;
+using Engine::IntComparison;
 
 json FlagTask(const std::string& label, const json& value, bool invert = false) {
   json task = {{"type", "Flag"}, {"Label", label}, {"Value", value}};
@@ -226,6 +230,84 @@ TEST_F(GraphRuntime, CheckBooleanHoldsWhileTheVariableEqualsTheExpectedValue) {
     ASSERT_TRUE(owner.SetParameter("On", !c.variable));
     World.Frames(1);
     EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+  }
+}
+
+// Each comparison on each side of its boundary; CompareTo bound to a variable is read as it changes.
+TEST_F(GraphRuntime, CheckIntegerHoldsWhileTheComparisonHolds) {
+  struct Case {
+    json comparison;  // absent: the default, Equal
+    int value;
+    json compareTo;  // absent: the default, 0
+    bool holds;
+  };
+  const Case cases[] = {
+      {nullptr, 0, nullptr, true},
+      {nullptr, 1, nullptr, false},
+      {"Equal", 3, 3, true},
+      {"Equal", -3, 3, false},
+      {"NotEqual", 2, 3, true},
+      {"NotEqual", 3, 3, false},
+      {"Greater", 1, nullptr, true},
+      {"Greater", 0, nullptr, false},
+      {"Greater", -1, nullptr, false},
+      {"GreaterOrEqual", 3, 3, true},
+      {"GreaterOrEqual", 2, 3, false},
+      {"Less", -1, nullptr, true},
+      {"Less", 0, nullptr, false},
+      {"LessOrEqual", 3, 3, true},
+      {"LessOrEqual", 4, 3, false},
+      {"Greater", 5, Var("Limit"), true},
+      {"Greater", 4, Var("Limit"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.value << " " << c.comparison << " " << c.compareTo);
+    json check = {{"type", "CheckInteger"}, {"Value", Var("Count")}};
+    if (!c.comparison.is_null()) check["Comparison"] = c.comparison;
+    if (!c.compareTo.is_null()) check["CompareTo"] = c.compareTo;
+    auto& owner = Play(
+        {{"variables", {{"Count", {{"type", "int"}, {"value", c.value}}}, {"Limit", {{"type", "int"}, {"value", 4}}}}},
+         {"states", {{{"name", "A"}, {"transitions", {{{"to", "B"}, {"conditions", {check}}}}}}, {{"name", "B"}}}}});
+    World.Frames(1);
+    EXPECT_EQ(owner.GetGraph().CurrentStateName(), c.holds ? "B" : "A");
+  }
+}
+
+TEST_F(GraphRuntime, CheckIntegerFollowsItsVariableFrameByFrame) {
+  auto& owner = Play({{"variables", {{"Shakes", {{"type", "int"}}}}},
+                      {"states",
+                       {{{"name", "A"},
+                         {"transitions",
+                          {{{"to", "B"},
+                            {"conditions",
+                             {{{"type", "CheckInteger"},
+                               {"Value", Var("Shakes")},
+                               {"Comparison", "GreaterOrEqual"},
+                               {"CompareTo", 2}}}}}}}},
+                        {{"name", "B"}}}}});
+  for (int shakes = 0; shakes < 2; ++shakes) {
+    ASSERT_TRUE(owner.SetParameter("Shakes", shakes));
+    World.Frames(1);
+    EXPECT_EQ(owner.GetGraph().CurrentStateName(), "A") << shakes << " shakes";
+  }
+  ASSERT_TRUE(owner.SetParameter("Shakes", 2));
+  World.Frames(1);
+  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
+}
+
+TEST(CheckInteger, DescriptionShowsTheOperator) {
+  struct Case {
+    IntComparison comparison;
+    const char* description;
+  };
+  for (const Case& c : {Case{IntComparison::Equal, "Shakes == 2"}, Case{IntComparison::NotEqual, "Shakes != 2"},
+                        Case{IntComparison::Greater, "Shakes > 2"}, Case{IntComparison::GreaterOrEqual, "Shakes >= 2"},
+                        Case{IntComparison::Less, "Shakes < 2"}, Case{IntComparison::LessOrEqual, "Shakes <= 2"}}) {
+    CheckInteger check;
+    check.Value.Bind("Shakes");
+    check.Comparison = c.comparison;
+    check.CompareTo = GraphParam<int>(2);
+    EXPECT_EQ(check.Description(), c.description);
   }
 }
 

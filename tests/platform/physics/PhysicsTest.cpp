@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using Testing::TestWorld;
@@ -187,6 +188,54 @@ TEST_F(PhysicsTest, DroppedLineOfEdgesHasMassAndLandsOnAnEdge) {
   world.RunFor(3.0);
   EXPECT_GT(Height(line), 0.0f);
   EXPECT_LT(Height(line), 20.0f);
+}
+
+// A long line of edges resting on the floor is taken off its moving body, either as the body's only
+// collider or beside a box on a child: the floor hears the pair part once, and the body keeps its
+// place, its motion and, with the box, the box's mass and collisions.
+TEST_F(PhysicsTest, ColliderTakenOffAMovingBodyLeavesTheBodyAsItWas) {
+  for (const bool withBox : {false, true}) {
+    SCOPED_TRACE(withBox ? "beside a box" : "the body's only collider");
+    TestWorld local;
+    PhysicsWorld& localPhysics = PhysicsWorld::Install(local);
+    InstallUi(local);
+    SceneNode& floor = local.CreateNode("Floor");
+    floor.AddComponent<EdgeCollider2D>().SetPoints({{-5000.0f, 0.0f}, {5000.0f, 0.0f}});
+    auto& floorCounter = floor.AddComponent<CollisionCounter>();
+    SceneNode& line = local.CreateNode("Line");
+    UiRect::Of(line).SetWorldPosition({0.0f, 20.0f, 0.0f});
+    auto& body = line.AddComponent<Rigidbody2D>();
+    std::vector<Vector2> points;
+    for (int i = 0; i <= 2000; ++i) points.push_back({-1000.0f + static_cast<float>(i), 0.0f});
+    auto& edges = line.AddComponent<EdgeCollider2D>();
+    edges.SetEdgeRadius(2.0f);
+    edges.SetPoints(points);
+    SceneNode* box = nullptr;
+    if (withBox) {
+      box = &local.CreateNode("Box", &line);
+      UiRect::Of(*box).SetLocalPosition({0.0f, 300.0f, 0.0f});
+      box->AddComponent<BoxCollider2D>().SetSize({50.0f, 50.0f});
+    }
+    local.RunFor(1.0);
+    ASSERT_EQ(floorCounter.Enters, 1);
+    body.SetVelocity({30.0f, 0.0f});
+    const Vector3 before = UiRect::Of(line).WorldPosition();
+
+    local.Destroy(edges);
+    local.Frames(3);
+    EXPECT_EQ(floorCounter.Exits, 1);
+    EXPECT_GT(UiRect::Of(line).WorldPosition().x, before.x + 0.2f);  // still going at 30 units/s
+    EXPECT_LT(UiRect::Of(line).WorldPosition().x, before.x + 2.0f);
+    EXPECT_NEAR(body.Velocity().x, 30.0f, 0.1f);
+    if (withBox) {
+      EXPECT_NEAR(body.Mass(), 0.25f, 1e-3f);  // the box's alone
+      const auto hit = localPhysics.Raycast({UiRect::Of(line).WorldPosition().x, 1000.0f}, {0.0f, -1.0f});
+      ASSERT_TRUE(hit.has_value());
+      EXPECT_EQ(&hit->Collider->Node(), box);
+    }
+    local.RunFor(3.0);  // it falls (the box onto the floor)
+    EXPECT_EQ(floorCounter.Enters, withBox ? 2 : 1);
+  }
 }
 
 TEST_F(PhysicsTest, BodiesDestroyedOrCreatedInACollisionCallbackAreSafe) {

@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,32 @@ class RenderFixture : public ::testing::Test {
                                          << int(expected.b) << ")";
   return ::testing::AssertionSuccess();
 }
+
+// A 100 × 100 software target with a renderer that is not handed its surface, so SDL draws every
+// picture as triangles: the pixels to hold the offscreen renderer's against. Null when SDL fails.
+class SdlTriangles {
+ public:
+  SdlTriangles() {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    if (_surface != nullptr) _target = SDL_CreateSoftwareRenderer(_surface);
+    if (_target == nullptr) return;
+    _renderer = std::make_unique<Renderer>(_target, "content");
+    _renderer->SetClearColor(Black);
+  }
+  ~SdlTriangles() {
+    _renderer.reset();
+    if (_target != nullptr) SDL_DestroyRenderer(_target);
+    if (_surface != nullptr) SDL_FreeSurface(_surface);
+  }
+  SdlTriangles(const SdlTriangles&) = delete;
+  SdlTriangles& operator=(const SdlTriangles&) = delete;
+  Renderer* Get() const { return _renderer.get(); }
+
+ private:
+  SDL_Surface* _surface = nullptr;
+  SDL_Renderer* _target = nullptr;
+  std::unique_ptr<Renderer> _renderer;
+};
 
 const Color32 RedPixel{255, 0, 0, 255};
 const Color32 BlackPixel{0, 0, 0, 255};
@@ -223,6 +250,58 @@ TEST_F(RenderFixture, RotatedRectangleDrawsAtItsWorldCorners) {
   EXPECT_TRUE(Near(Draw(50, 24), RedPixel));    // the rotated square's top tip reaches 50 - 28
 }
 
+// A picture whose quarters differ (red over green on the left, blue over yellow on the right) under a
+// parent, either scaled by the case's scales: a negative scale on the picture's node or on an
+// ancestor mirrors it about that node, both on the offscreen target (pictures blended into its
+// surface) and where SDL draws the triangles (as in the window).
+TEST_F(RenderFixture, NegativeScalesMirrorPictures) {
+  const Color32 Blue{0, 0, 255, 255}, Green{0, 255, 0, 255}, Yellow{255, 255, 0, 255};
+  struct Case {
+    const char* name;
+    Vector3 parentScale;
+    Vector3 ownScale;
+    Color32 upperLeft, upperRight, lowerLeft;  // the colours in three corners of the drawn square
+    int inset;                                 // pixels from the unscaled square's edges to look at
+  };
+  const Case cases[] = {
+      {"unscaled", {1, 1, 1}, {1, 1, 1}, RedPixel, Blue, Green, 3},
+      {"own x mirrored", {1, 1, 1}, {-1, 1, 1}, Blue, RedPixel, Yellow, 3},
+      {"parent x mirrored", {-1, 1, 1}, {1, 1, 1}, Blue, RedPixel, Yellow, 3},
+      {"own y flipped", {1, 1, 1}, {1, -1, 1}, Green, Yellow, RedPixel, 3},
+      {"both axes", {-1, 1, 1}, {1, -1, 1}, Yellow, Green, Blue, 3},
+      {"mirrored twice", {-1, 1, 1}, {-1, 1, 1}, RedPixel, Blue, Green, 3},
+      {"mirrored and halved", {1, 1, 1}, {-0.5f, 1, 1}, Blue, RedPixel, Yellow, 13},  // spans pixels 40 to 60
+  };
+  // 20 texels a side (rows are bottom-first), so each quarter spans many texels however it is sampled.
+  auto texture = Texture::Create(20, 20, {});
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x)
+      texture->SetPixel(x, y, y >= 10 ? (x < 10 ? RedPixel : Blue) : (x < 10 ? Green : Yellow));
+  SceneNode& parent = Node({0, 0}, {40, 40});
+  RawImage& raw = Node({0, 0}, {40, 40}, &parent).AddComponent<RawImage>();
+  raw.SetTexture(texture);
+
+  SdlTriangles sdl;
+  ASSERT_NE(sdl.Get(), nullptr);
+  Renderer& triangles = *sdl.Get();
+  {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      UiRect::Of(parent).SetLocalScale(c.parentScale);
+      UiRect::Of(raw.Node()).SetLocalScale(c.ownScale);
+      Redraw();
+      triangles.Draw(world);
+      for (const Renderer* drawn :
+           {static_cast<const Renderer*>(offscreen.GetRenderer()), static_cast<const Renderer*>(&triangles)}) {
+        SCOPED_TRACE(drawn == &triangles ? "SDL's triangles" : "offscreen");
+        EXPECT_TRUE(Near(drawn->ReadPixel(30 + c.inset, 35), c.upperLeft)) << "upper left";
+        EXPECT_TRUE(Near(drawn->ReadPixel(70 - c.inset, 35), c.upperRight)) << "upper right";
+        EXPECT_TRUE(Near(drawn->ReadPixel(30 + c.inset, 65), c.lowerLeft)) << "lower left";
+      }
+    }
+  }
+}
+
 TEST_F(RenderFixture, RawImageUploadsTheChangedPixels) {
   auto texture = Texture::Create(4, 4, {255, 0, 0, 255});
   RawImage& raw = Node({0, 0}, {40, 40}).AddComponent<RawImage>();
@@ -354,21 +433,28 @@ TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
   SceneNode& mask = Node({10.4f, 30.3f}, {40.6f, 18.2f});
   mask.AddComponent<Mask>();
   Picture({3.3f, 0.6f}, {60.2f, 30.1f}, Color{0.2f, 1, 0.3f, 0.7f}, &mask);
+  auto scratched = Texture::Create(30, 20, {});
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x)
+      scratched->SetPixel(x, y,
+                          {static_cast<std::uint8_t>(8 * x), static_cast<std::uint8_t>(12 * y), 90,
+                           static_cast<std::uint8_t>(x < 5 ? 120 : 255)});
+  RawImage& raw = Node({-5.6f, -28.3f}, {47.3f, 31.9f}).AddComponent<RawImage>();
+  raw.SetTexture(scratched);
+  raw.SetColor(Color{1, 0.8f, 1, 0.9f});
   TextLabel& label = Node({0.4f, -2.3f}, {60, 20}).AddComponent<TextLabel>();
   label.SetText("Hola 12");
   label.SetFontSize(13);
   label.SetColor(Color{1, 1, 0.5f, 0.9f});
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(surface, nullptr);
-  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(target, nullptr);
+  SdlTriangles sdl;
+  ASSERT_NE(sdl.Get(), nullptr);
+  Renderer& triangles = *sdl.Get();
   {
-    Renderer triangles(target, "content");  // without the surface: SDL draws every picture
-    triangles.SetClearColor(Black);
     for (int frame = 0; frame < 3; ++frame) {
       SCOPED_TRACE(frame);
       Redraw();
+      scratched->MarkDirty(scratched->Bounds());  // the upload is taken by one renderer: the other's too
       triangles.Draw(world);
       int differing = 0;
       for (int y = 0; y < 100; ++y)
@@ -378,10 +464,9 @@ TEST_F(RenderFixture, PicturesBlendedIntoTheSurfaceAreThePixelsSdlDraws) {
         }
       EXPECT_EQ(differing, 0);
       UiRect::Of(box.Node()).SetAnchoredPosition({-19.3f + static_cast<float>(frame), 12.6f});  // moved a pixel
+      for (int x = 0; x < 30; ++x) scratched->SetPixel(x, 7 + frame, {0, 0, 0, 0});             // a row scratched away
     }
   }
-  SDL_DestroyRenderer(target);
-  SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderFixture, ScreenshotRoundTripsThroughPng) {
