@@ -11,13 +11,8 @@ void SetBool::OnExecute() {
   EndAction(true);
 }
 
-std::string CheckInt::Description() const { return Describe("{0} >= {1}", Value.Display(), ValueText(AtLeast)); }
-
 void RegisterVariableTasks(Registry& registry) {
   RegisterAction<SetBool>(registry, "SetBool").Field("Variable", &SetBool::Variable).Field("Value", &SetBool::Value);
-  RegisterCondition<CheckInt>(registry, "CheckInt")
-      .Field("Value", &CheckInt::Value)
-      .Field("AtLeast", &CheckInt::AtLeast);
 }
 
 }  // namespace Engine

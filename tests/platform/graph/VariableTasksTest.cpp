@@ -1,5 +1,5 @@
-// The tasks on graph variables: writing a bool that CheckBoolean reads, and an int threshold, each
-// loaded from a graph file as a level would.
+// The tasks on graph variables: writing a bool that CheckBoolean reads, loaded from a graph file as a
+// level would.
 #include "platform/graph/VariableTasks.h"
 #include "tests/platform/graph/GraphTestTasks.h"
 
@@ -28,21 +28,6 @@ TEST_F(VariableTasks, SetBoolWritesTheVariableThatCheckBooleanReads) {
   EXPECT_EQ(owner.GetParameter<bool>("Lit"), false);
   World.Frames(1);
   EXPECT_EQ(owner.GetGraph().CurrentStateName(), "C");
-}
-
-TEST_F(VariableTasks, CheckIntHoldsFromItsThresholdOn) {
-  Engine::GraphOwner& owner = Play(
-      {{"variables", {{"Apples", {{"type", "int"}, {"value", 2}}}}},
-       {"states",
-        {{{"name", "A"},
-          {"transitions",
-           {{{"to", "B"}, {"conditions", {{{"type", "CheckInt"}, {"Value", {{"var", "Apples"}}}, {"AtLeast", 3}}}}}}}},
-         {{"name", "B"}}}}});
-  World.Frames(3);
-  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "A");
-  owner.SetParameter<int>("Apples", 3);
-  World.Frames(1);
-  EXPECT_EQ(owner.GetGraph().CurrentStateName(), "B");
 }
 
 }  // namespace
