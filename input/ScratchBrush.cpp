@@ -1,8 +1,10 @@
 #include "input/ScratchBrush.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace ImageDrawer {
 namespace {
@@ -35,6 +37,23 @@ Span CoveredIndices(float centre, float radius, float start, float size, int cou
   if (!std::isfinite(a) || !std::isfinite(b)) return all;
   if (b < 0.0 || a > double(count - 1)) return {};
   return {static_cast<int>(std::max(0.0, std::floor(a))), static_cast<int>(std::min(double(count - 1), std::ceil(b)))};
+}
+
+// Whether every pixel of `pixels` is fully transparent: the alpha bytes are tested four pixels at a
+// time, as two 64-bit words OR-ed together.
+bool AlreadyClear(std::span<const Engine::Color32> pixels) {
+  constexpr std::uint32_t Alpha32 = std::bit_cast<std::uint32_t>(Engine::Color32{0, 0, 0, Opaque});
+  constexpr std::uint64_t Alpha64 = std::uint64_t{Alpha32} << 32 | Alpha32;
+  const std::size_t count = pixels.size();
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    std::uint64_t words[2];
+    std::memcpy(words, pixels.data() + i, sizeof words);
+    if (((words[0] | words[1]) & Alpha64) != 0) return false;
+  }
+  for (; i < count; ++i)
+    if (pixels[i].a != 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -71,21 +90,48 @@ float ScratchBrush::Erase(Engine::Texture& texture, const PixelGrid& grid, Engin
   if (!(radius > 0.0f) || std::isnan(point.x) || std::isnan(point.y)) return fraction;
   const Span columns = CoveredIndices(point.x, radius, grid.Start.x, grid.PixelSizeX, texture.Width());
   const Span rows = CoveredIndices(point.y, radius, grid.Start.y, grid.PixelSizeY, texture.Height());
+  if (columns.First > columns.Last || rows.First > rows.Last) return fraction;
 
-  // Along a row the corner's distance to the point first falls and then rises (the float arithmetic
-  // keeps that order), so the covered pixels of a row are one run, found from both ends with the
-  // exact test. The first pass also finds what changes, so only that is marked for upload.
+  // The covering test is sqrt(dx² + dy²) < radius with dx, dy the point's offsets from the pixel's
+  // corner, in the float operations of PixelGrid::Covers; a column's dx² is the same on every row,
+  // so it is formed once per step. The corners' x are monotonic in the column and every float
+  // operation rounds monotonically, so dx² falls to its least value at `nearest` and then rises: on
+  // each row the covered pixels are one run around `nearest` (none when `nearest` is not covered),
+  // whose ends are found by walking from where the previous row's ended.
+  _columnDx2.resize(static_cast<std::size_t>(columns.Last - columns.First + 1));
+  for (int column = columns.First; column <= columns.Last; ++column) {
+    const float dx = point.x - grid.PixelCorner(column, 0).x;
+    _columnDx2[static_cast<std::size_t>(column - columns.First)] = dx * dx;
+  }
+  const int nearest =
+      columns.First + static_cast<int>(std::min_element(_columnDx2.begin(), _columnDx2.end()) - _columnDx2.begin());
+
+  // The first pass also finds what changes, so only that is marked for upload.
   _rows.clear();
-  Engine::Texture::Region changed;
   int changedLeft = columns.Last + 1, changedRight = columns.First - 1;
   int changedBottom = rows.Last + 1, changedTop = rows.First - 1;
+  int first = nearest, last = nearest;
   for (int row = rows.First; row <= rows.Last; ++row) {
-    int first = columns.First;
-    while (first <= columns.Last && !grid.Covers(point, radius, first, row)) ++first;
-    if (first > columns.Last) continue;
-    int last = columns.Last;
-    while (!grid.Covers(point, radius, last, row)) --last;
+    const float dy = point.y - grid.PixelCorner(0, row).y;
+    const float dy2 = dy * dy;
+    auto covers = [&](int column) {
+      return std::sqrt(_columnDx2[static_cast<std::size_t>(column - columns.First)] + dy2) < radius;
+    };
+    if (!covers(nearest)) continue;
+    // Left of `nearest` the test turns true once and stays true; right of it, false once.
+    if (covers(first)) {
+      while (first > columns.First && covers(first - 1)) --first;
+    } else {
+      while (!covers(first)) ++first;
+    }
+    if (covers(last)) {
+      while (last < columns.Last && covers(last + 1)) ++last;
+    } else {
+      while (!covers(last)) --last;
+    }
     const std::span<const Engine::Color32> pixels = texture.Row(row);
+    if (AlreadyClear(pixels.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1))))
+      continue;
     int rowLeft = last + 1, rowRight = first - 1;
     for (int column = first; column <= last; ++column) {
       const std::uint8_t alpha = pixels[static_cast<std::size_t>(column)].a;
@@ -94,7 +140,6 @@ float ScratchBrush::Erase(Engine::Texture& texture, const PixelGrid& grid, Engin
       rowLeft = std::min(rowLeft, column);
       rowRight = column;
     }
-    if (rowLeft > rowRight) continue;
     _rows.push_back({row, rowLeft, rowRight});
     changedLeft = std::min(changedLeft, rowLeft);
     changedRight = std::max(changedRight, rowRight);
@@ -102,7 +147,8 @@ float ScratchBrush::Erase(Engine::Texture& texture, const PixelGrid& grid, Engin
     changedTop = row;
   }
   if (_rows.empty()) return fraction;
-  changed = {changedLeft, changedBottom, changedRight - changedLeft + 1, changedTop - changedBottom + 1};
+  const Engine::Texture::Region changed{changedLeft, changedBottom, changedRight - changedLeft + 1,
+                                        changedTop - changedBottom + 1};
   auto cover = _rows.begin();
   texture.EditRegion(changed, [&](std::span<Engine::Color32> pixels, int row) {
     if (cover == _rows.end() || cover->Row != row) return;

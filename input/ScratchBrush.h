@@ -3,10 +3,11 @@
 // keeping its colour; after each step the caller learns what fraction of the picture was already
 // transparent (alpha below 255) before that step erased anything.
 //
-// ScratchBrush keeps a running count of the transparent pixels and visits only the pixels under the
-// disc's bounding box, so a step costs O(r²) in pixels and dirties (for upload) only the pixels it
-// changes. EraseByFullScan is the plain form that tests every pixel of the texture; both report the
-// same fractions and leave the same pixels, step for step.
+// ScratchBrush keeps a running count of the transparent pixels and, row by row of the disc's bounding
+// box, finds the run of covered pixels from its ends (a few distance tests per row) and skips a run
+// already wholly transparent, so a step costs O(r²) in pixels only where there is dirt left, and
+// dirties (for upload) only the pixels it changes. EraseByFullScan is the plain form that tests every pixel of the
+// texture; both report the same fractions and leave the same pixels, step for step.
 #pragma once
 
 #include "platform/scene/Vector.h"
@@ -61,7 +62,10 @@ class ScratchBrush {
   };
 
   std::int64_t _clear = 0;
-  std::vector<RowCover> _rows;  // this step's covered rows; kept to spare an allocation per step
+  // This step's covered rows and each column's squared offset from the point; kept to spare an
+  // allocation per step.
+  std::vector<RowCover> _rows;
+  std::vector<float> _columnDx2;
 };
 
 }  // namespace ImageDrawer

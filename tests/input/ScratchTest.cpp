@@ -48,9 +48,16 @@ struct Geometry {
 
 // Upright, scaled down, mirrored, offset far from the origin, degenerate and not yet measured.
 const Geometry Geometries[] = {
-    {"upright", 64, 48, {{-32.0f, -24.0f}, 1.0f, 1.0f}},  {"fine pixels", 50, 70, {{-1.3f, 0.7f}, 0.037f, 0.041f}},
-    {"mirrored", 40, 40, {{20.0f, 20.0f}, -1.0f, -1.0f}}, {"far away", 32, 32, {{100000.0f, -250000.0f}, 0.5f, 0.75f}},
-    {"flat column", 16, 24, {{0.0f, 0.0f}, 0.0f, 1.0f}},  {"unmeasured", 30, 20, {{0.0f, 0.0f}, -1.0f, -1.0f}},
+    {"upright", 64, 48, {{-32.0f, -24.0f}, 1.0f, 1.0f}},
+    {"fine pixels", 50, 70, {{-1.3f, 0.7f}, 0.037f, 0.041f}},
+    {"mirrored", 40, 40, {{20.0f, 20.0f}, -1.0f, -1.0f}},
+    {"far away", 32, 32, {{100000.0f, -250000.0f}, 0.5f, 0.75f}},
+    {"flat column", 16, 24, {{0.0f, 0.0f}, 0.0f, 1.0f}},
+    {"unmeasured", 30, 20, {{0.0f, 0.0f}, -1.0f, -1.0f}},
+    // Wide discs of many rows, and pictures mirrored along one axis only.
+    {"large", 240, 180, {{-120.0f, -90.0f}, 1.0f, 1.0f}},
+    {"mirrored across", 48, 36, {{10.0f, -5.0f}, -0.9f, 1.1f}},
+    {"mirrored upside down", 36, 48, {{-3.0f, 7.0f}, 0.6f, -1.3f}},
 };
 
 TEST(ScratchBrushTest, MatchesTheFullScanStepForStepOnRandomStrokes) {
