@@ -11,6 +11,7 @@ void Screen::SetSize(Vector2Int size) {
   size = {std::max(size.x, 1), std::max(size.y, 1)};
   if (size == _size) return;
   _size = size;
+  _scaleFactor = ComputeScaleFactor();
   RefitCanvases();
   OnResized.Raise();
 }
@@ -20,6 +21,7 @@ void Screen::SetReferenceResolution(Vector2 resolution) {
   resolution = {!(resolution.x >= 1.0f) ? 1.0f : resolution.x, !(resolution.y >= 1.0f) ? 1.0f : resolution.y};
   if (resolution == _referenceResolution) return;
   _referenceResolution = resolution;
+  _scaleFactor = ComputeScaleFactor();
   RefitCanvases();
 }
 
@@ -27,12 +29,14 @@ void Screen::SetMatchWidthOrHeight(float match) {
   match = !(match >= 0.0f) ? 0.0f : std::min(match, 1.0f);
   if (match == _matchWidthOrHeight) return;
   _matchWidthOrHeight = match;
+  _scaleFactor = ComputeScaleFactor();
   RefitCanvases();
 }
 
 void Screen::SetMatchMode(ScreenMatchMode mode) {
   if (mode == _matchMode) return;
   _matchMode = mode;
+  _scaleFactor = ComputeScaleFactor();
   RefitCanvases();
 }
 
@@ -40,6 +44,7 @@ void Screen::SetMaxPlayAspect(float aspect) {
   aspect = !(aspect > 0.0f) ? 0.0f : aspect;
   if (aspect == _maxPlayAspect) return;
   _maxPlayAspect = aspect;
+  _scaleFactor = ComputeScaleFactor();
   RefitCanvases();
 }
 
@@ -51,7 +56,7 @@ Vector2 Screen::PlayAreaSize() const {
 
 Vector2 Screen::PlayAreaOrigin() const { return {(static_cast<float>(_size.x) - PlayAreaSize().x) / 2.0f, 0.0f}; }
 
-float Screen::ScaleFactor() const {
+float Screen::ComputeScaleFactor() const {
   const Vector2 area = PlayAreaSize();
   const double logWidth = std::log2(static_cast<double>(area.x) / _referenceResolution.x);
   const double logHeight = std::log2(static_cast<double>(area.y) / _referenceResolution.y);

@@ -78,7 +78,7 @@ class Screen final : public WorldSystem {
   Vector2 PlayAreaOrigin() const;
 
   /// Pixels per canvas unit (and per world unit: world units are canvas units), from the play area.
-  float ScaleFactor() const;
+  float ScaleFactor() const { return _scaleFactor; }
   /// A root canvas's size in canvas units: the play area's pixel size over the scale factor.
   Vector2 CanvasSize() const;
   /// The whole screen in canvas units: the size of a canvas that fills the screen.
@@ -92,13 +92,17 @@ class Screen final : public WorldSystem {
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
   void RefitCanvases();
+  /// The scale factor from the current size and scaling settings; kept in _scaleFactor, as pointer
+  /// raycasts ask for it once per target.
+  float ComputeScaleFactor() const;
 
   Vector2Int _size = DefaultSize;
   Vector2 _referenceResolution = DefaultReferenceResolution;
   float _matchWidthOrHeight = DefaultMatchWidthOrHeight;
   float _maxPlayAspect = 0.0f;
   ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
-  std::vector<Ref<Canvas>> _canvases;  // enabled canvases, in the order they were enabled
+  float _scaleFactor = ComputeScaleFactor();  // after the members it is computed from
+  std::vector<Ref<Canvas>> _canvases;         // enabled canvases, in the order they were enabled
 };
 
 }  // namespace Engine

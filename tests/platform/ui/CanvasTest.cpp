@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -113,6 +114,40 @@ TEST_F(CanvasTest, ExpandModeAndPlayAspectKeepTheReferenceWholeOnEveryShape) {
     EXPECT_NEAR(gameSize.y, c.CanvasSize.y, 0.5f);
     EXPECT_NEAR(fullSize.x, c.FullCanvasSize.x, 0.5f);
     EXPECT_NEAR(fullSize.y, c.FullCanvasSize.y, 0.5f);
+  }
+}
+
+TEST_F(CanvasTest, ScaleFactorFollowsEverySetting) {
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+    float ScaleFactor;
+  } steps[] = {
+      {"the default screen: half the reference", [] {}, 0.5f},
+      {"the reference size",
+       [&] {
+         screen.SetSize({1080, 1920});
+       },
+       1.0f},
+      {"a reference of half the size",
+       [&] {
+         screen.SetReferenceResolution({540, 960});
+       },
+       2.0f},
+      {"a wider screen, halfway",
+       [&] {
+         screen.SetSize({2160, 960});
+       },
+       2.0f},
+      {"matching the height", [&] { screen.SetMatchWidthOrHeight(1.0f); }, 1.0f},
+      {"expanding: the smaller ratio", [&] { screen.SetMatchMode(ScreenMatchMode::Expand); }, 1.0f},
+      {"a narrower play area", [&] { screen.SetMaxPlayAspect(0.28125f); }, 0.5f},
+      {"blending again, all height", [&] { screen.SetMatchMode(ScreenMatchMode::MatchWidthOrHeight); }, 1.0f},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Change();
+    EXPECT_NEAR(screen.ScaleFactor(), step.ScaleFactor, 1e-5f);
   }
 }
 
