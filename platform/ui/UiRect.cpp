@@ -175,6 +175,7 @@ void UiRect::ComputeWorld() const {
       rect._lossyScale = rect._localScale;
     }
     rect._worldStale = false;
+    rect._inverseStale = true;
   };
   const UiRect* parent = ParentRect();
   if (parent == nullptr || !parent->_worldStale) {
@@ -190,6 +191,15 @@ void UiRect::ComputeWorld() const {
 const AffineMatrix& UiRect::LocalToWorld() const {
   if (_worldStale) ComputeWorld();
   return _localToWorld;
+}
+
+const AffineMatrix& UiRect::WorldToLocal() const {
+  if (_worldStale) ComputeWorld();
+  if (_inverseStale) {
+    _worldToLocal = _localToWorld.Inverse();
+    _inverseStale = false;
+  }
+  return _worldToLocal;
 }
 
 void UiRect::SetWorldPosition(Vector3 position) {

@@ -105,7 +105,8 @@ class UiRect final : public Component {
   // ---- World transform ----
   /// The local-to-world matrix (cached until something above or here changes).
   const AffineMatrix& LocalToWorld() const;
-  AffineMatrix WorldToLocal() const { return LocalToWorld().Inverse(); }
+  /// Its inverse (cached as well: pointer raycasts ask for it for every target on every move).
+  const AffineMatrix& WorldToLocal() const;
   /// The pivot's world position.
   Vector3 WorldPosition() const { return LocalToWorld().Translation; }
   /// Moves the node so that its pivot lands on `position`, through the local position.
@@ -182,6 +183,8 @@ class UiRect final : public Component {
   mutable float _worldRotationZ = 0.0f;  // sum of local z rotations, not normalised
   mutable Vector3 _lossyScale = Vector3::One();
   mutable bool _worldStale = true;
+  mutable AffineMatrix _worldToLocal;  // the inverse of _localToWorld once _inverseStale is false
+  mutable bool _inverseStale = true;
 
   std::optional<Placement> _pendingPlacement;  // set only while SetParent moves the node
 };

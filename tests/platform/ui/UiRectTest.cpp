@@ -235,6 +235,51 @@ TEST_F(UiRectTest, WorldCornersComposeThroughNestedTransforms) {
   EXPECT_TRUE(Near(child.TransformVector({1, 0, 0}), {2, 0, 0}));
 }
 
+TEST_F(UiRectTest, InverseTransformFollowsEveryChangeAboveAndHere) {
+  UiRect& grandparent = Make("Grandparent");
+  UiRect& parent = Make("Parent", &grandparent);
+  UiRect& other = Make("Other");
+  other.SetLocalPosition({-30, 70, 0});
+  other.SetLocalRotationZ(45);
+  UiRect& child = Make("Child", &parent);
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } steps[] = {
+      {"the grandparent moves",
+       [&] {
+         grandparent.SetLocalPosition({40, -10, 2});
+       }},
+      {"the parent turns", [&] { parent.SetLocalRotationZ(30); }},
+      {"the grandparent scales",
+       [&] {
+         grandparent.SetLocalScale({2, 0.5f, 1});
+       }},
+      {"the child moves",
+       [&] {
+         child.SetLocalPosition({5, 6, 0});
+       }},
+      {"the child turns and scales",
+       [&] {
+         child.SetLocalRotationZ(-75);
+         child.SetLocalScale({3, 3, 1});
+       }},
+      {"the child moves under another parent", [&] { child.SetParent(&other.Node(), ParentMode::KeepLocal); }},
+      {"its new parent moves",
+       [&] {
+         other.SetLocalPosition({12, 0, 0});
+       }},
+  };
+  const Vector3 local{7, -3, 0};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Name);
+    (void)child.InverseTransformPoint({1, 2, 0});  // the inverse of the transform before the change
+    step.Change();
+    EXPECT_TRUE(Near(child.InverseTransformPoint(child.TransformPoint(local)), local));
+    EXPECT_TRUE(Near(child.TransformPoint(child.InverseTransformPoint({100, -50, 0})), {100, -50, 0}, 1e-2f));
+  }
+}
+
 TEST_F(UiRectTest, WorldSettersGoThroughTheParentTransform) {
   UiRect& parent = Make("Parent");
   parent.SetLocalPosition({50, -20, 4});
