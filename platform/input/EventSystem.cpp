@@ -1,7 +1,9 @@
 #include "platform/input/EventSystem.h"
 
+#include "platform/input/HandlerTypes.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
@@ -10,107 +12,105 @@
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 namespace {
 
-template <typename Handler>
-bool IsHandler(Component& component) {
-  if constexpr (std::is_same_v<Handler, IPointerClickHandler>) {
-    if (dynamic_cast<Button*>(&component) != nullptr) return true;
-  }
-  return dynamic_cast<Handler*>(&component) != nullptr;
-}
-
 // The enabled components of `node` that take Handler, as weak handles: a handler may disable or
 // destroy the others while the notification goes round.
 template <typename Handler>
-std::vector<Ref<Component>> HandlersOn(const SceneNode& node) {
+std::vector<Ref<Component>> HandlersOn(const HandlerTypes& types, const SceneNode& node) {
   std::vector<Ref<Component>> found;
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& component = node.ComponentAt(i);
-    if (component.IsActiveAndEnabled() && IsHandler<Handler>(component)) found.emplace_back(&component);
+    if (component.IsActiveAndEnabled() && types.Implements<Handler>(component)) found.emplace_back(&component);
   }
   return found;
 }
 
 template <typename Handler>
-bool HasHandler(const SceneNode& node) {
+bool HasHandler(const HandlerTypes& types, const SceneNode& node) {
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& component = node.ComponentAt(i);
-    if (component.IsActiveAndEnabled() && IsHandler<Handler>(component)) return true;
+    if (component.IsActiveAndEnabled() && types.Implements<Handler>(component)) return true;
   }
   return false;
 }
 
 // The first node from `start` up through its ancestors with a Handler, or null.
 template <typename Handler>
-SceneNode* HandlerInChain(SceneNode* start) {
+SceneNode* HandlerInChain(const HandlerTypes& types, SceneNode* start) {
   for (SceneNode* node = start; node != nullptr; node = node->Parent())
-    if (HasHandler<Handler>(*node)) return node;
+    if (HasHandler<Handler>(types, *node)) return node;
   return nullptr;
 }
 
 // Calls `call` on every enabled Handler of `node`.
 template <typename Handler, typename Call>
-void Execute(SceneNode* node, Call&& call) {
+void Execute(const HandlerTypes& types, SceneNode* node, Call&& call) {
   if (node == nullptr) return;
-  for (const Ref<Component>& ref : HandlersOn<Handler>(*node)) {
+  for (const Ref<Component>& ref : HandlersOn<Handler>(types, *node)) {
     Component* component = ref.Get();
     if (component == nullptr || !component->IsActiveAndEnabled()) continue;
     call(component);
   }
 }
 
-void SendDown(SceneNode* node, const PointerEvent& event) {
-  Execute<IPointerDownHandler>(node,
+void SendDown(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerDownHandler>(types, node,
                                [&](Component* c) { dynamic_cast<IPointerDownHandler*>(c)->OnPointerDown(event); });
 }
-void SendUp(SceneNode* node, const PointerEvent& event) {
-  Execute<IPointerUpHandler>(node, [&](Component* c) { dynamic_cast<IPointerUpHandler*>(c)->OnPointerUp(event); });
+void SendUp(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerUpHandler>(types, node,
+                             [&](Component* c) { dynamic_cast<IPointerUpHandler*>(c)->OnPointerUp(event); });
 }
-void SendClick(SceneNode* node, const PointerEvent& event) {
-  Execute<IPointerClickHandler>(node, [&](Component* c) {
+void SendClick(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerClickHandler>(types, node, [&](Component* c) {
     if (auto* handler = dynamic_cast<IPointerClickHandler*>(c))
       handler->OnPointerClick(event);
     else if (auto* button = dynamic_cast<Button*>(c))
       button->Click();
   });
 }
-void SendEnter(SceneNode* node, const PointerEvent& event) {
-  Execute<IPointerEnterHandler>(node,
+void SendEnter(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerEnterHandler>(types, node,
                                 [&](Component* c) { dynamic_cast<IPointerEnterHandler*>(c)->OnPointerEnter(event); });
 }
-void SendExit(SceneNode* node, const PointerEvent& event) {
-  Execute<IPointerExitHandler>(node,
+void SendExit(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IPointerExitHandler>(types, node,
                                [&](Component* c) { dynamic_cast<IPointerExitHandler*>(c)->OnPointerExit(event); });
 }
-void SendBeginDrag(SceneNode* node, const PointerEvent& event) {
-  Execute<IBeginDragHandler>(node, [&](Component* c) { dynamic_cast<IBeginDragHandler*>(c)->OnBeginDrag(event); });
+void SendBeginDrag(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IBeginDragHandler>(types, node,
+                             [&](Component* c) { dynamic_cast<IBeginDragHandler*>(c)->OnBeginDrag(event); });
 }
-void SendDrag(SceneNode* node, const PointerEvent& event) {
-  Execute<IDragHandler>(node, [&](Component* c) { dynamic_cast<IDragHandler*>(c)->OnDrag(event); });
+void SendDrag(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IDragHandler>(types, node, [&](Component* c) { dynamic_cast<IDragHandler*>(c)->OnDrag(event); });
 }
-void SendEndDrag(SceneNode* node, const PointerEvent& event) {
-  Execute<IEndDragHandler>(node, [&](Component* c) { dynamic_cast<IEndDragHandler*>(c)->OnEndDrag(event); });
+void SendEndDrag(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IEndDragHandler>(types, node, [&](Component* c) { dynamic_cast<IEndDragHandler*>(c)->OnEndDrag(event); });
 }
-void SendDrop(SceneNode* node, const PointerEvent& event) {
-  Execute<IDropHandler>(node, [&](Component* c) { dynamic_cast<IDropHandler*>(c)->OnDrop(event); });
+void SendDrop(const HandlerTypes& types, SceneNode* node, const PointerEvent& event) {
+  Execute<IDropHandler>(types, node, [&](Component* c) { dynamic_cast<IDropHandler*>(c)->OnDrop(event); });
 }
 
 // Shows the buttons of `node` pressed or not (Button::IsPressed).
-void SetButtonsPressed(SceneNode* node, bool pressed) {
+void SetButtonsPressed(const HandlerTypes& types, SceneNode* node, bool pressed) {
   if (node == nullptr) return;
-  for (Button* button : node->GetComponents<Button>()) button->SetPressed(pressed);
+  for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
+    Component& component = node->ComponentAt(i);
+    if (types.IsButton(component)) static_cast<Button&>(component).SetPressed(pressed);
+  }
 }
 
 // A press shows on its button while the pointer stays over it, as a release there would click it.
-void ShowPress(const PointerEvent& event) {
+void ShowPress(const HandlerTypes& types, const PointerEvent& event) {
   SceneNode* pressed = event.PointerPress.Get();
   if (pressed == nullptr) return;
-  const bool over =
-      event.EligibleForClick && HandlerInChain<IPointerClickHandler>(event.PointerCurrentRaycast.Node.Get()) == pressed;
-  SetButtonsPressed(pressed, over);
+  const bool over = event.EligibleForClick &&
+                    HandlerInChain<IPointerClickHandler>(types, event.PointerCurrentRaycast.Node.Get()) == pressed;
+  SetButtonsPressed(types, pressed, over);
 }
 
 }  // namespace
@@ -154,21 +154,27 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   };
   GatherRaycastTargets();
   std::vector<Hit> hits;
+  // The targets of one canvas come one after another: its camera's view is taken once for them.
+  std::optional<CameraView> view;
+  const Camera* viewCamera = nullptr;
   for (const RaycastTarget& target : _targets) {
     const UiRect& rect = *target.Rect;
     const Camera* camera = target.RootCanvas->WorldCamera();
-    const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
-    if (!local || !rect.GetRect().Contains(*local)) continue;
+    if (!view || camera != viewCamera) {
+      view = Camera::ViewOf(camera, *_world);
+      viewCamera = camera;
+    }
+    const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, *view);
+    if (!world || !rect.GetRect().Contains(rect.InverseTransformPoint(*world).XY())) continue;
     const bool insideMasks =
         std::all_of(_maskRects.begin() + static_cast<std::ptrdiff_t>(target.MasksBegin),
                     _maskRects.begin() + static_cast<std::ptrdiff_t>(target.MasksEnd),
-                    [&](const UiRect* mask) { return RectangleContainsScreenPoint(*mask, screenPoint, camera); });
+                    [&](const UiRect* mask) { return RectangleContainsScreenPoint(*mask, screenPoint, *view); });
     if (!insideMasks) continue;
-    const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
     RaycastResult result;
     result.Node = &target.HitGraphic->Node();
     result.HitGraphic = target.HitGraphic;
-    result.WorldPosition = world.value_or(Vector3{});
+    result.WorldPosition = *world;
     result.ScreenPosition = screenPoint;
     result.EventCamera = target.RootCanvas->WorldCamera();
     result.SortingOrder = target.RootCanvas->SortingOrder();
@@ -256,15 +262,15 @@ void EventSystem::Press(PointerEvent& event, const Touch& touch) {
 
   HandleEnterExit(event, hit);
   event.EligibleForClick = true;
-  SceneNode* pressed = HandlerInChain<IPointerDownHandler>(hit);
+  SceneNode* pressed = HandlerInChain<IPointerDownHandler>(_handlerTypes, hit);
   if (pressed != nullptr)
-    SendDown(pressed, event);
+    SendDown(_handlerTypes, pressed, event);
   else
-    pressed = HandlerInChain<IPointerClickHandler>(hit);
+    pressed = HandlerInChain<IPointerClickHandler>(_handlerTypes, hit);
   event.PointerPress = pressed;
   event.RawPointerPress = hit;
-  event.PointerDrag = HandlerInChain<IDragHandler>(hit);
-  ShowPress(event);
+  event.PointerDrag = HandlerInChain<IDragHandler>(_handlerTypes, hit);
+  ShowPress(_handlerTypes, event);
 }
 
 void EventSystem::Move(PointerEvent& event, const Touch& touch) {
@@ -272,39 +278,39 @@ void EventSystem::Move(PointerEvent& event, const Touch& touch) {
   event.Position = touch.Position;
   event.PointerCurrentRaycast = Raycast(touch.Position);
   HandleEnterExit(event, event.PointerCurrentRaycast.Node.Get());
-  ShowPress(event);
+  ShowPress(_handlerTypes, event);
 
   if (event.Delta == Vector2{} || !event.PointerDrag) return;
   const float threshold = static_cast<float>(_dragThreshold);
   if (!event.Dragging && (event.Position - event.PressPosition).SqrMagnitude() >= threshold * threshold) {
-    SendBeginDrag(event.PointerDrag.Get(), event);
+    SendBeginDrag(_handlerTypes, event.PointerDrag.Get(), event);
     event.Dragging = true;
   }
   if (!event.Dragging) return;
   if (event.PointerPress != event.PointerDrag) {
     // A drag taken by another node than the pressed one ends the press: no click will follow.
-    SendUp(event.PointerPress.Get(), event);
-    SetButtonsPressed(event.PointerPress.Get(), false);
+    SendUp(_handlerTypes, event.PointerPress.Get(), event);
+    SetButtonsPressed(_handlerTypes, event.PointerPress.Get(), false);
     event.EligibleForClick = false;
     event.PointerPress = nullptr;
     event.RawPointerPress = nullptr;
   }
-  SendDrag(event.PointerDrag.Get(), event);
+  SendDrag(_handlerTypes, event.PointerDrag.Get(), event);
 }
 
 void EventSystem::Release(PointerEvent& event) {
-  SendUp(event.PointerPress.Get(), event);
-  SetButtonsPressed(event.PointerPress.Get(), false);
+  SendUp(_handlerTypes, event.PointerPress.Get(), event);
+  SetButtonsPressed(_handlerTypes, event.PointerPress.Get(), false);
   SceneNode* over = event.PointerCurrentRaycast.Node.Get();
-  SceneNode* clickHandler = HandlerInChain<IPointerClickHandler>(over);
+  SceneNode* clickHandler = HandlerInChain<IPointerClickHandler>(_handlerTypes, over);
   if (event.EligibleForClick && event.PointerPress && event.PointerPress.Get() == clickHandler)
-    SendClick(clickHandler, event);
+    SendClick(_handlerTypes, clickHandler, event);
   const bool dragging = event.Dragging && event.PointerDrag;
-  if (dragging) SendDrop(HandlerInChain<IDropHandler>(over), event);
+  if (dragging) SendDrop(_handlerTypes, HandlerInChain<IDropHandler>(_handlerTypes, over), event);
   event.EligibleForClick = false;
   event.PointerPress = nullptr;
   event.RawPointerPress = nullptr;
-  if (dragging) SendEndDrag(event.PointerDrag.Get(), event);
+  if (dragging) SendEndDrag(_handlerTypes, event.PointerDrag.Get(), event);
   event.Dragging = false;
   event.PointerDrag = nullptr;
   ExitAll(event);
@@ -327,12 +333,12 @@ void EventSystem::HandleEnterExit(PointerEvent& event, SceneNode* target) {
     if (n != root && target->IsSelfOrDescendantOf(*n)) common = n;
 
   for (SceneNode* n = previous; n != nullptr && n != common && n != root; n = n->Parent()) {
-    SendExit(n, event);
+    SendExit(_handlerTypes, n, event);
     std::erase_if(event.Hovered, [n](const Ref<SceneNode>& h) { return h.Get() == n || !h; });
   }
   event.PointerEnter = target;
   for (SceneNode* n = target; n != nullptr && n != common && n != root; n = n->Parent()) {
-    SendEnter(n, event);
+    SendEnter(_handlerTypes, n, event);
     event.Hovered.emplace_back(n);
   }
 }
@@ -341,7 +347,7 @@ void EventSystem::ExitAll(PointerEvent& event) {
   const std::vector<Ref<SceneNode>> hovered = std::move(event.Hovered);
   event.Hovered.clear();
   for (const Ref<SceneNode>& node : hovered)
-    if (node) SendExit(node.Get(), event);
+    if (node) SendExit(_handlerTypes, node.Get(), event);
   event.PointerEnter = nullptr;
 }
 

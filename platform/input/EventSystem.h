@@ -32,6 +32,7 @@
 // Input lists only the first (Input.h). A canceled touch ends like a released one.
 #pragma once
 
+#include "platform/input/HandlerTypes.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/scene/World.h"
@@ -95,6 +96,7 @@ class EventSystem final : public WorldSystem {
   mutable std::uint64_t _targetsBuiltAt = ~std::uint64_t{0};
   int _dragThreshold = DefaultDragThreshold;
   std::map<int, PointerEvent> _pointers;
+  HandlerTypes _handlerTypes;
 };
 
 /// Adds the UI layer (InstallUi), the Input and the EventSystem to a world, keeping any already there.

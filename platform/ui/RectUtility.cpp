@@ -9,7 +9,12 @@ namespace Engine {
 
 std::optional<Vector3> ScreenPointToWorldPointInRectangle(const UiRect& rect, Vector2 screenPoint,
                                                           const Camera* camera) {
-  const Ray ray = Camera::ViewOf(camera, rect.GetWorld()).ScreenPointToRay(screenPoint);
+  return ScreenPointToWorldPointInRectangle(rect, screenPoint, Camera::ViewOf(camera, rect.GetWorld()));
+}
+
+std::optional<Vector3> ScreenPointToWorldPointInRectangle(const UiRect& rect, Vector2 screenPoint,
+                                                          const CameraView& view) {
+  const Ray ray = view.ScreenPointToRay(screenPoint);
   // The plane's normal is z for every rectangle, so only the z components take part.
   const float planeZ = rect.WorldPosition().z;
   if (ray.Direction.z == 0.0f) return std::nullopt;
@@ -28,8 +33,12 @@ std::optional<Vector2> ScreenPointToLocalPointInRectangle(const UiRect& rect, Ve
 }
 
 bool RectangleContainsScreenPoint(const UiRect& rect, Vector2 screenPoint, const Camera* camera) {
-  const std::optional<Vector2> local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
-  return local && rect.GetRect().Contains(*local);
+  return RectangleContainsScreenPoint(rect, screenPoint, Camera::ViewOf(camera, rect.GetWorld()));
+}
+
+bool RectangleContainsScreenPoint(const UiRect& rect, Vector2 screenPoint, const CameraView& view) {
+  const std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, view);
+  return world && rect.GetRect().Contains(rect.InverseTransformPoint(*world).XY());
 }
 
 Vector2 FullScreenPoint(Vector2 screenPosition, Vector2Int screenSize, const UiRect& moved, Vector2 fullScreenSize) {

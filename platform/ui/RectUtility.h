@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Camera;
+struct CameraView;
 class UiRect;
 
 /// The world point under `screenPoint` (pixels, origin bottom-left) on the plane of `rect` (the
@@ -18,6 +19,10 @@ class UiRect;
 std::optional<Vector3> ScreenPointToWorldPointInRectangle(const UiRect& rect, Vector2 screenPoint,
                                                           const Camera* camera);
 
+/// The same through a view already taken (Camera::ViewOf), for many rectangles seen through one camera.
+std::optional<Vector3> ScreenPointToWorldPointInRectangle(const UiRect& rect, Vector2 screenPoint,
+                                                          const CameraView& view);
+
 /// The same point in the rectangle's local space (its pivot at the origin), or nothing on a miss.
 std::optional<Vector2> ScreenPointToLocalPointInRectangle(const UiRect& rect, Vector2 screenPoint,
                                                           const Camera* camera);
@@ -25,6 +30,7 @@ std::optional<Vector2> ScreenPointToLocalPointInRectangle(const UiRect& rect, Ve
 /// True when the screen point falls inside the rectangle or on its edge (a miss of the plane is
 /// outside).
 bool RectangleContainsScreenPoint(const UiRect& rect, Vector2 screenPoint, const Camera* camera);
+bool RectangleContainsScreenPoint(const UiRect& rect, Vector2 screenPoint, const CameraView& view);
 
 /// A pointer's screen position in the local units of a full-screen rectangle, relative to the
 /// anchor min of the element being moved:
