@@ -147,13 +147,9 @@ void EventSystem::GatherRaycastTargets() const {
   _targetsBuiltAt = _world->StructureVersion();
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-  struct Hit {
-    RaycastResult Result;
-    std::size_t Order;
-  };
+template <typename OnHit>
+void EventSystem::ForEachHit(Vector2 screenPoint, OnHit&& onHit) const {
   GatherRaycastTargets();
-  std::vector<Hit> hits;
   // The targets of one canvas come one after another: its camera's view is taken once for them.
   std::optional<CameraView> view;
   const Camera* viewCamera = nullptr;
@@ -170,16 +166,30 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         std::all_of(_maskRects.begin() + static_cast<std::ptrdiff_t>(target.MasksBegin),
                     _maskRects.begin() + static_cast<std::ptrdiff_t>(target.MasksEnd),
                     [&](const UiRect* mask) { return RectangleContainsScreenPoint(*mask, screenPoint, *view); });
-    if (!insideMasks) continue;
-    RaycastResult result;
-    result.Node = &target.HitGraphic->Node();
-    result.HitGraphic = target.HitGraphic;
-    result.WorldPosition = *world;
-    result.ScreenPosition = screenPoint;
-    result.EventCamera = target.RootCanvas->WorldCamera();
-    result.SortingOrder = target.RootCanvas->SortingOrder();
-    hits.push_back({result, target.Order});
+    if (insideMasks) onHit(target, *world);
   }
+}
+
+RaycastResult EventSystem::ResultOf(const RaycastTarget& target, Vector3 world, Vector2 screenPoint) {
+  RaycastResult result;
+  result.Node = &target.HitGraphic->Node();
+  result.HitGraphic = target.HitGraphic;
+  result.WorldPosition = world;
+  result.ScreenPosition = screenPoint;
+  result.EventCamera = target.RootCanvas->WorldCamera();
+  result.SortingOrder = target.RootCanvas->SortingOrder();
+  return result;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+  struct Hit {
+    RaycastResult Result;
+    std::size_t Order;
+  };
+  std::vector<Hit> hits;
+  ForEachHit(screenPoint, [&](const RaycastTarget& target, Vector3 world) {
+    hits.push_back({ResultOf(target, world, screenPoint), target.Order});
+  });
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.Result.SortingOrder != b.Result.SortingOrder) return a.Result.SortingOrder > b.Result.SortingOrder;
     return a.Order > b.Order;
@@ -191,13 +201,24 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
-  std::vector<RaycastResult> all = RaycastAll(screenPoint);
-  if (all.empty()) {
+  // The first of RaycastAll's order, without building the others: every target's drawing order
+  // differs, so the topmost is the one hit with the highest (sorting order, drawing order).
+  const RaycastTarget* top = nullptr;
+  Vector3 topWorld;
+  int topSorting = 0;
+  ForEachHit(screenPoint, [&](const RaycastTarget& target, Vector3 world) {
+    const int sorting = target.RootCanvas->SortingOrder();
+    if (top != nullptr && (sorting < topSorting || (sorting == topSorting && target.Order < top->Order))) return;
+    top = &target;
+    topWorld = world;
+    topSorting = sorting;
+  });
+  if (top == nullptr) {
     RaycastResult none;
     none.ScreenPosition = screenPoint;
     return none;
   }
-  return std::move(all.front());
+  return ResultOf(*top, topWorld, screenPoint);
 }
 
 const PointerEvent* EventSystem::FindPointer(int pointerId) const {

@@ -89,6 +89,10 @@ class EventSystem final : public WorldSystem {
   };
   // Brings the raycast targets up to date with the world's structure version.
   void GatherRaycastTargets() const;
+  // Calls onHit(target, world point) for every target under the screen point, in drawing order.
+  template <typename OnHit>
+  void ForEachHit(Vector2 screenPoint, OnHit&& onHit) const;
+  static RaycastResult ResultOf(const RaycastTarget& target, Vector3 world, Vector2 screenPoint);
 
   World* _world;
   mutable std::vector<RaycastTarget> _targets;

@@ -209,8 +209,17 @@ struct RaycastScene {
     node.AddComponent<Graphic>();
     return node;
   }
+  // The topmost hit, which must be the first of every hit.
   std::string Hit() const {
     const RaycastResult hit = EventSystem::Current(world)->Raycast(Px(0, 0));
+    const std::vector<RaycastResult> all = EventSystem::Current(world)->RaycastAll(Px(0, 0));
+    EXPECT_EQ(all.empty(), !hit.IsValid());
+    if (!all.empty()) {
+      EXPECT_EQ(all.front().Node.Get(), hit.Node.Get());
+      EXPECT_EQ(all.front().WorldPosition, hit.WorldPosition);
+      EXPECT_EQ(all.front().EventCamera.Get(), hit.EventCamera.Get());
+      EXPECT_EQ(all.front().SortingOrder, hit.SortingOrder);
+    }
     return hit.IsValid() ? hit.Node->Name() : "";
   }
 
