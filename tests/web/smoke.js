@@ -2,7 +2,8 @@
 // (Debian's, driven by playwright-core) and plays as a player would: the consent window, level 1 by a
 // mouse click, the win; then reloads and expects the main menu (the progress was kept in the page's
 // storage), opens a second tab and expects it to wait with a message until the first is closed, and
-// accepts the consent by touch in a landscape page at twice the pixel density.
+// accepts the consent by touch in a landscape page at twice the pixel density; last it plays an
+// end-to-end script in the page (?script=NAME) and reads back the screenshot the script took.
 // Screenshots of every step go to build/web/smoke/ (look at them when a step fails).
 //   node tests/web/smoke.js        (./scripts/web --test runs it after the node tests)
 'use strict';
@@ -37,11 +38,10 @@ function near(actual, wanted, tolerance = 48) {
   return actual.every((value, i) => Math.abs(value - wanted[i]) <= tolerance);
 }
 
-// Takes a screenshot (kept as `name`.png) and returns its colour at each point, and how many
-// distinct colours it has (a blank or one-colour page has few).
-// With `find`, also where that colour is: the middle of the pixels near it (null when there are few).
-async function look(page, name, points, find = null) {
-  const png = await page.screenshot({path: path.join(shots, `${name}.png`), scale: 'css'});
+// The colours of a PNG (`png`, a Buffer) at each point, and how many distinct colours it has (a
+// blank or one-colour picture has few), decoded by the page. With `find`, also where that colour
+// is: the middle of the pixels near it (null when there are few).
+async function coloursOf(page, png, points, find = null) {
   return page.evaluate(async ({data, points, find}) => {
     const picture = await createImageBitmap(new Blob([Uint8Array.from(atob(data), c => c.charCodeAt(0))]));
     const canvas = new OffscreenCanvas(picture.width, picture.height);
@@ -64,11 +64,18 @@ async function look(page, name, points, find = null) {
       if (count > 200) found = {x: Math.round(x / count), y: Math.round(y / count)};
     }
     return {
+      size: {width: picture.width, height: picture.height},
       points: Object.fromEntries(Object.entries(points).map(([key, point]) => [key, at(point)])),
       colours: seen.size,
       found,
     };
   }, {data: png.toString('base64'), points, find});
+}
+
+// Takes a screenshot of the page (kept as `name`.png) and returns its colours (coloursOf).
+async function look(page, name, points, find = null) {
+  const png = await page.screenshot({path: path.join(shots, `${name}.png`), scale: 'css'});
+  return coloursOf(page, png, points, find);
 }
 
 // Looks until `ready` holds for the screenshot, or fails naming `what` and the last colours seen.
@@ -112,6 +119,53 @@ function watch(page, label, errors) {
   });
 }
 
+// A script in the page (?script=NAME): tests/e2e/level-18.script wipes level 18's window; it must
+// finish, and the screenshot it takes halfway, read back from the page, shows the sky through the
+// wiped rows (the points and colour its e2e check uses). A path and a missing script are refused.
+async function playScripts(browser, address, errors) {
+  const context = await browser.newContext({viewport: {width: 540, height: 960}});
+  try {
+    const page = await context.newPage();
+    watch(page, 'script tab', errors);
+    const said = [];
+    page.on('console', message => said.push(message.text()));
+    await page.goto(`${address}?script=level-18`);
+    await waitFor(page, () => Module.vexaloExitCode !== null, undefined, 'the script level-18 did not end');
+    const exitCode = await page.evaluate(() => Module.vexaloExitCode);
+    if (exitCode !== 0) throw new Error(`the script level-18 ended with exit code ${exitCode}:\n  ${said.join('\n  ')}`);
+    if (!said.some(line => /level-18\.script: finished/.test(line))) {
+      throw new Error(`the script level-18 did not say it finished:\n  ${said.join('\n  ')}`);
+    }
+    const bytes = await page.evaluate(() => {
+      const png = Module.vexaloScreenshot('level-18-half');
+      return png && Array.from(png);
+    });
+    if (!bytes) throw new Error('the script level-18 wrote no screenshot level-18-half in the page');
+    const png = Buffer.from(bytes);
+    fs.writeFileSync(path.join(shots, '9-script-level-18-half.png'), png);
+    const sky = [0x8f, 0xd3, 0xff];
+    const half = await coloursOf(page, png, {a: {x: 102, y: 600}, b: {x: 102, y: 660}, c: {x: 440, y: 580}});
+    if (half.size.width !== 540 || half.size.height !== 960 || !Object.values(half.points).every(p => near(p, sky, 24))) {
+      throw new Error(`the script's screenshot does not show the wiped rows (see 9-script-level-18-half.png): ${JSON.stringify(half)}`);
+    }
+
+    for (const [name, why] of [['../content/scenes/game.json', /is refused/], ['no-such-script', /There is no script/]]) {
+      const refused = await context.newPage();
+      await refused.goto(`${address}?script=${encodeURIComponent(name)}`);
+      await waitFor(refused, pattern => {
+        const box = document.getElementById('vexalo-message');
+        return box && !box.hidden && new RegExp(pattern).test(box.textContent);
+      }, why.source, `the page did not refuse the script "${name}"`);
+      if (name.includes('/') && await refused.evaluate(() => Module.vexaloExitCode !== null)) {
+        throw new Error(`the page started the game for the script "${name}"`);
+      }
+      await refused.close();
+    }
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(shots, {recursive: true});
   const {server, address} = await serve();
@@ -135,7 +189,6 @@ async function main() {
     await page.mouse.click(portrait.apple.x, portrait.apple.y);
     await waitToSee(page, '3-win', portrait, p => near(p.winBackground, colours.winPanel), 'the win panel after the apple');
     await waitFor(page, () => Module.vexaloDataSaved(), undefined, 'the progress was not written to the page\'s storage');
-
     // A reload keeps the progress: the main menu, not the consent window of a first launch.
     await page.reload();
     await waitToSee(page, '4-after-reload', portrait, p => near(p.menuBackground, colours.menuBackground),
@@ -171,6 +224,8 @@ async function main() {
     await waitToSee(tablet, '8-landscape-level-1', {}, (p, c, found) => found !== null, 'level 1 after a tap',
         colours.apple);
     await touch.close();
+
+    await playScripts(browser, address, errors);
     if (errors.length > 0) throw new Error(`the page reported errors:\n  ${errors.join('\n  ')}`);
     console.log(`web smoke test: passed (screenshots in ${path.relative(root, shots)}/)`);
   } finally {
