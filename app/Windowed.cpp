@@ -48,6 +48,7 @@ class WindowHost final : public ScriptHost {
   Engine::InputFeed& Feed() override { return _window.EventFeed(); }
   HostFrame Frame() override {
     if (!_window.PumpEvents()) return HostFrame::Closed;
+    if (_window.Paused()) return HostFrame::Held;
     _session.Frame();
     _window.Present();
     return HostFrame::Ran;
@@ -66,10 +67,11 @@ class WindowHost final : public ScriptHost {
   std::filesystem::path _folder;
 };
 
-// The time the next frame passes on: the target frame's period the first time, then the measured
-// time since the last frame, kept above zero and below MaxFrameSeconds.
-double FrameSeconds(std::int64_t framesRun, double period, double measured) {
-  return framesRun == 0 ? std::max(period, 1e-3) : std::clamp(measured, 1e-6, MaxFrameSeconds);
+// The time the next frame passes on: the target frame's period for the first frame and the first
+// after a pause (the time the game stood still is not passed on), otherwise the measured time since
+// the last frame, kept above zero and below MaxFrameSeconds.
+double FrameSeconds(bool afresh, double period, double measured) {
+  return afresh ? std::max(period, 1e-3) : std::clamp(measured, 1e-6, MaxFrameSeconds);
 }
 
 // The window, the game in it and what plays it: the player, or a script through its host. The
@@ -89,6 +91,7 @@ struct WindowedGame {
   std::optional<std::int64_t> FrameLimit;
   std::int64_t Frames = 0;
   Clock::time_point Last;
+  std::int64_t PausesSeen = 0;  // the window's pause count at the last frame
 
   // The target frame rate's period in seconds; 0 when the rate is not capped.
   double Period() const {
@@ -96,17 +99,21 @@ struct WindowedGame {
     return rate > 0 ? 1.0 / rate : 0.0;
   }
 
-  // One step of the player's loop: the window's events, then a frame of the measured time, unless it
-  // comes too early for the target frame rate (the browser calls at the display's rate). False once
-  // the game is to end: the window was closed, or the frame limit is reached.
+  // One step of the player's loop: the window's events, then a frame of the measured time, unless the
+  // window is paused or the frame comes too early for the target frame rate (the browser calls at
+  // the display's rate). False once the game is to end: the window was closed, or the frame limit
+  // is reached.
   bool PlayerStep() {
     if ((FrameLimit && Frames >= *FrameLimit) || !Window->PumpEvents()) return false;
+    if (Window->Paused()) return true;
+    const bool afresh = Frames == 0 || Window->Pauses() != PausesSeen;
     const double period = Period();
     const auto now = Clock::now();
     const double measured = std::chrono::duration<double>(now - Last).count();
-    if (Frames > 0 && measured < 0.75 * period) return true;
+    if (!afresh && measured < 0.75 * period) return true;
     Last = now;
-    Session->Frame(FrameSeconds(Frames, period, measured));
+    PausesSeen = Window->Pauses();
+    Session->Frame(FrameSeconds(afresh, period, measured));
     Window->Present();
     ++Frames;
     return true;
@@ -196,8 +203,9 @@ int RunWindowed(const Options& options, const std::filesystem::path& contentFold
     return game->Finish();
   }
   while (game->PlayerStep()) {
+    // Uncapped, frames follow one another at once; a paused window is looked at 60 times a second.
     const double period = game->Period();
-    if (period > 0.0) Pace(due, period);
+    if (period > 0.0 || game->Window->Paused()) Pace(due, period > 0.0 ? period : 1.0 / 60.0);
   }
   fmt::print(out, "{} {}: ran {} frames ({:.2f} s of game time); panel on top: {}\n", GameName(), GameVersion(),
              game->Frames, session.World().GetTime().GameTime(), TopPanelName(game->Panels));

@@ -5,7 +5,9 @@
 // Without a script the loop runs until the window is closed (or Escape), or for --frames frames: the
 // frame time is the measured one, capped at the game's target frame rate (Time::TargetFrameRate;
 // the loop sleeps out the rest of a frame) and at MaxFrameSeconds after a stall. Adverts are
-// interactive: an overlay with a countdown and a close button.
+// interactive: an overlay with a countdown and a close button. While the window is minimised or
+// hidden (Window::Paused) no game frame runs, scripted or not: game time stands still, and the
+// first frame after it passes on one target period, not the time the game was paused.
 //
 // With --script the same script plays as headless, but its input becomes window events through the
 // window's event pump (Window::EventFeed), every frame is drawn and shown, and frames run at the

@@ -2,8 +2,9 @@
 // (Debian's, driven by playwright-core) and plays as a player would: the consent window, level 1 by a
 // mouse click, the win; then reloads and expects the main menu (the progress was kept in the page's
 // storage), opens a second tab and expects it to wait with a message until the first is closed, and
-// accepts the consent by touch in a landscape page at twice the pixel density; last it plays an
-// end-to-end script in the page (?script=NAME) and reads back the screenshot the script took.
+// accepts the consent by touch in a landscape page at twice the pixel density; checks that a hidden
+// page pauses the game; last it plays an end-to-end script in the page (?script=NAME) and reads back
+// the screenshot the script took.
 // Screenshots of every step go to build/web/smoke/ (look at them when a step fails).
 //   node tests/web/smoke.js        (./scripts/web --test runs it after the node tests)
 'use strict';
@@ -119,6 +120,54 @@ function watch(page, label, errors) {
   });
 }
 
+// Makes the page look hidden (another tab in front) or shown again to the game: the browser's own
+// visibility cannot be changed from here, so document.hidden and visibilityState say so and the page
+// hears a visibilitychange, as it does when the player switches tabs.
+async function setHidden(page, hidden) {
+  await page.evaluate(hidden => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// A hidden page pauses the game: no game time passes until it is shown again (the animation frames
+// keep coming here, as the page is not really hidden), and then the game plays on.
+async function pauseWhenHidden(browser, address, errors) {
+  const context = await browser.newContext({viewport: {width: 540, height: 960}});
+  try {
+    const page = await context.newPage();
+    watch(page, 'hidden tab', errors);
+    const said = [];
+    page.on('console', message => said.push(message.text()));
+    await page.goto(address);
+    await waitToSee(page, '10-before-hiding', portrait,
+        p => near(p.accept, colours.consentButton) && near(p.card, colours.consentCard), 'the consent window');
+    const gameTimeOf = async (pattern, what) => {
+      const start = Date.now();
+      for (;;) {
+        const line = said.find(text => pattern.test(text));
+        if (line) return Number(line.match(pattern)[1]);
+        if (Date.now() - start > stepLimitMs) throw new Error(`${what}:\n  ${said.join('\n  ')}`);
+        await page.waitForTimeout(100);
+      }
+    };
+    await setHidden(page, true);
+    const pausedAt = await gameTimeOf(/the game is paused \(the window is hidden\) at ([0-9.]+) s/,
+        'the game did not pause when the page was hidden');
+    await page.waitForTimeout(1500);
+    await setHidden(page, false);
+    const resumedAt = await gameTimeOf(/the game resumes at ([0-9.]+) s/, 'the game did not resume when shown');
+    if (resumedAt !== pausedAt) {
+      throw new Error(`game time went on while the page was hidden: paused at ${pausedAt} s, resumed at ${resumedAt} s`);
+    }
+    await page.mouse.click(portrait.accept.x, portrait.accept.y);
+    await waitToSee(page, '11-after-showing', portrait, p => near(p.apple, colours.apple), 'level 1 after the page was shown');
+  } finally {
+    await context.close();
+  }
+}
+
 // A script in the page (?script=NAME): tests/e2e/level-18.script wipes level 18's window; it must
 // finish, and the screenshot it takes halfway, read back from the page, shows the sky through the
 // wiped rows (the points and colour its e2e check uses). A path and a missing script are refused.
@@ -225,6 +274,7 @@ async function main() {
         colours.apple);
     await touch.close();
 
+    await pauseWhenHidden(browser, address, errors);
     await playScripts(browser, address, errors);
     if (errors.length > 0) throw new Error(`the page reported errors:\n  ${errors.join('\n  ')}`);
     console.log(`web smoke test: passed (screenshots in ${path.relative(root, shots)}/)`);
