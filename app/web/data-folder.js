@@ -3,8 +3,9 @@
 // Before the game starts, the page takes the progress lock (the Web Locks API: one tab of this
 // browser owns the progress at a time, as one process owns the data folder on the desktop; a second
 // tab says so and waits for the first to close), mounts the data folder on IndexedDB and loads it.
-// The game keeps its files in memory and, after each durable write, asks for them to be written back
-// (Module.vexaloCommitData, called from platform/storage/BrowserStorage.cpp).
+// The game keeps its files in memory and, after each durable write and each analytics line, asks for
+// them to be written back (Module.vexaloCommitData, called from platform/storage/BrowserStorage.cpp);
+// the page writes them back once more when it is hidden or closed.
 //
 // With ?script=NAME in its address the page plays one of the scripts preloaded in /scripts (the
 // end-to-end scripts, tests/e2e/NAME.script) instead, as the desktop plays one in its window: seeded
@@ -82,6 +83,18 @@ if (!Module['ENVIRONMENT_IS_PTHREAD']) {
         Module['vexaloCommitData']();
       }
     });
+  };
+  // A page that is hidden may be closed or discarded without another word: what is still only in
+  // memory is written back now (after the write-back running, if one is).
+  var vexaloCommitOnLeaving = function(event) {
+    if (event.type == 'pagehide' || document.visibilityState == 'hidden') Module['vexaloCommitData']();
+  };
+  document.addEventListener('visibilitychange', vexaloCommitOnLeaving);
+  window.addEventListener('pagehide', vexaloCommitOnLeaving);
+  /** The text of the data folder's file `name` as the game sees it now; null when there is none. */
+  Module['vexaloDataFile'] = function(name) {
+    var file = vexaloDataFolder + '/' + name;
+    return vexaloPlainName(name) && FS.analyzePath(file).exists ? FS.readFile(file, {encoding: 'utf8'}) : null;
   };
   /** True when every write the game asked for has reached the browser's storage. */
   Module['vexaloDataSaved'] = function() {

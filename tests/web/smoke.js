@@ -4,7 +4,8 @@
 // storage), opens a second tab and expects it to wait with a message until the first is closed, and
 // accepts the consent by touch in a landscape page at twice the pixel density; checks that a hidden
 // page pauses the game; last it plays an end-to-end script in the page (?script=NAME) and reads back
-// the screenshot the script took.
+// the screenshot the script took. An analytics line written after the last save (no durable write
+// follows it) is still there after a reload.
 // Screenshots of every step go to build/web/smoke/ (look at them when a step fails).
 //   node tests/web/smoke.js        (./scripts/web --test runs it after the node tests)
 'use strict';
@@ -33,6 +34,7 @@ const portrait = {
   apple: {x: 175, y: 400},
   winBackground: {x: 270, y: 850},
   menuBackground: {x: 60, y: 300},
+  play: {x: 270, y: 630},
 };
 
 function near(actual, wanted, tolerance = 48) {
@@ -242,6 +244,23 @@ async function main() {
     await page.reload();
     await waitToSee(page, '4-after-reload', portrait, p => near(p.menuBackground, colours.menuBackground),
         'the main menu after a reload');
+
+    // Analytics lines are appended to their file, which no durable write follows: the line that
+    // playing on from the menu starts with (level 2 started) is written back too, and is there after
+    // another reload.
+    await page.mouse.click(portrait.play.x, portrait.play.y);
+    await waitFor(page, () => /"name":"2","parameters":\{"status":"Start"\}/.test(Module.vexaloDataFile('analytics.jsonl')),
+        undefined, 'playing on from the menu did not start level 2');
+    await waitFor(page, () => Module.vexaloDataSaved(), undefined, 'the analytics were not written to the page\'s storage');
+    const analytics = await page.evaluate(() => Module.vexaloDataFile('analytics.jsonl'));
+    await page.reload();
+    await waitToSee(page, '4-after-second-reload', portrait, p => near(p.menuBackground, colours.menuBackground),
+        'the main menu after the second reload');
+    const reloaded = await page.evaluate(() => Module.vexaloDataFile('analytics.jsonl'));
+    if (!reloaded || !reloaded.startsWith(analytics)) {
+      throw new Error(`analytics lines were lost over the reload: ${analytics.split('\n').length - 1} lines before, ` +
+                      `${reloaded ? reloaded.split('\n').length - 1 : 0} after (and not the same)`);
+    }
 
     // A second tab waits, with a message, until the first one closes; then it starts.
     const second = await context.newPage();
