@@ -1,6 +1,8 @@
 #include "platform/storage/Nrbf.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace Engine::Nrbf {
 
@@ -20,10 +22,28 @@ Text Document::Keep(std::string_view text) {
   return Text::Lasting(std::string_view(at, text.size()));
 }
 
-const Member* ClassObject::Find(std::string_view name) const {
-  for (const Member& member : Members)
-    if (member.Name == name) return &member;
-  return nullptr;
+const ClassInfo* Document::AddClass(ClassInfo type) {
+  if (_classRoom == 0) {
+    // Default-initialised: value-initialising would zero every slot before it is assigned.
+    _classes.push_back(std::make_unique_for_overwrite<ClassInfo[]>(ClassBlockSize));
+    _classRoom = ClassBlockSize;
+  }
+  ClassInfo& slot = _classes.back()[ClassBlockSize - _classRoom--];
+  slot = std::move(type);
+  return &slot;
 }
+
+std::optional<std::size_t> ClassInfo::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < Members.size(); ++i)
+    if (Members[i].Name == name) return i;
+  return std::nullopt;
+}
+
+const Value* ClassObject::Find(std::string_view name) const {
+  const std::optional<std::size_t> index = Class->IndexOf(name);
+  return index && *index < Values.size() ? &Values[*index] : nullptr;
+}
+
+Value* ClassObject::Find(std::string_view name) { return const_cast<Value*>(std::as_const(*this).Find(name)); }
 
 }  // namespace Engine::Nrbf

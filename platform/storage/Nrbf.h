@@ -7,8 +7,10 @@
 //   - PrimitiveType, BinaryType, ArrayShape: the format's enumerations, with their values on disk.
 //   - TypeInfo: the declared type of a class member or of an array's elements.
 //   - Value: null, a primitive, or a reference to an object of the document.
+//   - MemberInfo, ClassInfo: a class's name, library and members' names and types, which the
+//     objects of the class share.
 //   - ClassObject, StringObject, ArrayObject, Object: what a stream holds.
-//   - Document: every object of a stream and which one is the root.
+//   - Document: every object of a stream, the classes they share, and which object is the root.
 //   - Read: bytes to Document. Every length and count is checked against the bytes left and against
 //     fixed limits, so a damaged or hostile stream gives an error message, never a crash, a hang or
 //     a huge allocation. Reading stops at the end record; bytes after it are ignored.
@@ -169,29 +171,50 @@ struct Value {
   friend bool operator==(const Value&, const Value&) = default;
 };
 
-struct Member {
+/// A member's name and declared type.
+struct MemberInfo {
   Text Name;
   TypeInfo Type;
-  Value Content;
+  friend bool operator==(const MemberInfo&, const MemberInfo&) = default;
 };
 
-/// An instance of a class: its type, its library, and its members in the order of the type's fields.
-struct ClassObject {
-  ClassObject() = default;
-  // A constructor rather than aggregate initialisation, which g++ begins by zeroing the whole object.
-  ClassObject(Text name, std::optional<Text> library) : Name(name), Library(library) {}
-  ClassObject(Text name, std::optional<Text> library, InlineVector<Member, 3> members)
-      : Name(name), Library(library), Members(std::move(members)) {}
-
+/// A class as a stream describes it: its name, its library and its members' names and types, in the
+/// order of the type's fields. The objects of a class share one ClassInfo, so an object holds only
+/// its values: reading, building and writing a record of many small objects does not copy names and
+/// types per object. A ClassInfo is either a constant of the program or kept by the document its
+/// objects belong to (Document::AddClass).
+struct ClassInfo {
   /// The type's full name, e.g. "Vexalo.LocationSaveData".
   Text Name;
   /// The full name of the type's library; empty for a system class (one of the .NET core library).
   std::optional<Text> Library;
-  /// Inline for classes of up to three members, as the game's records are: no allocation per object.
-  InlineVector<Member, 3> Members;
+  /// Inline for classes of up to three members, as the game's records are.
+  InlineVector<MemberInfo, 3> Members;
 
-  /// The first member of that name, or null.
-  const Member* Find(std::string_view name) const;
+  /// The index of the first member of that name, or nothing.
+  std::optional<std::size_t> IndexOf(std::string_view name) const;
+  /// Same name, library and members, whether shared or not.
+  friend bool operator==(const ClassInfo& a, const ClassInfo& b) {
+    return &a == &b || (a.Name == b.Name && a.Library == b.Library && a.Members == b.Members);
+  }
+};
+
+/// An instance of a class: its class and one value per member of it, in the class's order.
+struct ClassObject {
+  ClassObject() = default;
+  // A constructor rather than aggregate initialisation, which g++ begins by zeroing the whole object.
+  explicit ClassObject(const ClassInfo* type) : Class(type) {}
+  ClassObject(const ClassInfo* type, InlineVector<Value, 3> values) : Class(type), Values(std::move(values)) {}
+
+  /// Never null in a document read or built for writing: kept by the document or a constant.
+  const ClassInfo* Class = nullptr;
+  /// Inline for classes of up to three members: no allocation per object.
+  InlineVector<Value, 3> Values;
+
+  Text Name() const { return Class->Name; }
+  /// The value of the first member of that name, or null when the class has no such member.
+  const Value* Find(std::string_view name) const;
+  Value* Find(std::string_view name);
 };
 
 struct StringObject {
@@ -214,8 +237,8 @@ using Object = std::variant<ClassObject, StringObject, ArrayObject>;
 
 /// The objects of one stream. Object ids of the stream are not kept: the writer numbers objects the
 /// way the .NET serializer does, in the order it first meets them from the root. A document keeps
-/// the names its Texts refer to, so it moves but is not copied (a copy's names would be the
-/// original's).
+/// the names its Texts refer to and the classes its objects share, so it moves but is not copied (a
+/// copy's names and classes would be the original's).
 struct Document {
   Document() = default;
   Document(Document&&) = default;
@@ -232,6 +255,10 @@ struct Document {
   /// A copy of `text` that lives as long as the document (moves included), for names that are not
   /// constants of the program.
   Text Keep(std::string_view text);
+  /// A class kept by the document, at an address that stays put as long as the document (moves
+  /// included), for the objects of the document to share. Its names must live as long as the
+  /// document too: constants of the program, or texts from Keep.
+  const ClassInfo* AddClass(ClassInfo type);
 
   /// Appends an object; returns a Value that refers to it.
   template <typename T>
@@ -260,6 +287,11 @@ struct Document {
   static constexpr std::size_t KeptBlockBytes = 1024;
   std::vector<std::unique_ptr<char[]>> _kept;
   std::span<char> _keptRoom;
+  /// The classes AddClass keeps, in blocks that never move; _classRoom is how many slots of the
+  /// last block are free.
+  static constexpr std::size_t ClassBlockSize = 4;
+  std::vector<std::unique_ptr<ClassInfo[]>> _classes;
+  std::size_t _classRoom = 0;
 };
 
 /// The reader's fixed limits. A stream that needs more is refused with an error.
@@ -267,9 +299,10 @@ struct Document {
 inline constexpr std::size_t MaxValues = std::size_t{1} << 20;
 /// Objects written inside objects.
 inline constexpr int MaxDepth = 64;
-/// Text that objects copy from earlier records instead of the stream: the member names and types of
-/// their class (for each object that reuses a class record) and library names. A short record can
-/// ask for a long name again, so this is bounded on its own.
+/// Text that objects take from earlier records instead of the stream: the names and types of their
+/// class (for each object that reuses a class record) and library names. The document shares rather
+/// than copies them, but whoever walks the objects' names (a dump, a comparison) meets them once per
+/// object, and a short record can ask for a long name again, so this is bounded on its own.
 inline constexpr std::size_t MaxCopiedTextBytes = std::size_t{64} << 20;
 
 /// Decodes one stream. On failure returns nothing and sets `error` to a message that names the byte

@@ -1,7 +1,7 @@
 // The MS-NRBF reader: one pass over the records, building the document with the stream's own object
 // ids in the references, then one pass that turns those ids into object indices. Every read checks
 // the bytes left first; every count is checked against the bytes left or against MaxValues before
-// anything is allocated for it; text that objects copy from earlier records is bounded by
+// anything is allocated for it; text that objects take again from earlier records is bounded by
 // MaxCopiedTextBytes; nesting is bounded by MaxDepth. A fault anywhere ends the read with a message
 // naming the byte offset.
 #include "platform/scene/MemoryResource.h"
@@ -30,56 +30,65 @@ struct Fault {
   std::string Message;
 };
 
-/// The member names and types of a class record, which later ClassWithId records reuse.
+/// A class record, which later ClassWithId records reuse: its class, kept by the document.
 struct ClassMetadata {
-  Text Name;
-  std::optional<Text> Library;
-  /// The members' names and types, their values null: what each object of the class starts from.
-  InlineVector<Member, 3> Members;
-  /// The bytes of text each object of the class copies from here.
+  const ClassInfo* Class = nullptr;
+  /// The bytes of names each object of the class refers to again.
   std::size_t TextBytes = 0;
   /// Every member is a primitive, so objects of the class hold no records.
   bool Flat = false;
 };
 
-/// Stream object id -> index in the document. Serializers number objects 1, 2, 3...: such ids are
-/// slots of a vector, other ids (negative, or beyond what a stream of this length can number) go to
-/// a map. Every record takes more than one byte, so ids below the stream's length bound the vector.
-class ObjectIds {
+/// Stream id -> what the reader keeps for it (`Unset` marks no entry). Serializers number objects
+/// and libraries 1, 2, 3...: such ids are slots of a vector, other ids (negative, or beyond what a
+/// stream of this length can number) go to a map. Every record takes more than one byte, so ids below
+/// the stream's length bound the vector. Entries are found by value: adding one may move the others.
+template <typename V, V Unset>
+class IdTable {
  public:
-  ObjectIds(std::size_t streamBytes, Engine::pmr::memory_resource* memory)
-      : _denseLimit(streamBytes), _dense(memory), _sparse(memory) {
-    // Slots for the ids a stream of this length usually numbers, within a bound, save growing.
-    _dense.resize(std::min<std::size_t>(streamBytes / 16 + 2, std::min<std::size_t>(streamBytes, 1024)), Unknown);
+  IdTable(std::size_t streamBytes, Engine::pmr::memory_resource* memory)
+      : _denseLimit(streamBytes), _dense(memory), _sparse(memory) {}
+
+  /// Slots for the first `count` ids, saving the growth that numbering them would cause.
+  void Reserve(std::size_t count) {
+    if (count > _dense.size()) _dense.resize(std::min(count, _denseLimit), Unset);
   }
 
   /// False when the id is already known.
-  bool Add(std::int32_t id, ObjectIndex index) {
+  bool Add(std::int32_t id, V value) {
     if (id > 0 && static_cast<std::size_t>(id) < _denseLimit) {
       const auto slot = static_cast<std::size_t>(id);
-      if (slot >= _dense.size()) _dense.resize(std::max(slot + 1, 2 * _dense.size()), Unknown);
-      if (_dense[slot] != Unknown) return false;
-      _dense[slot] = index;
+      if (slot >= _dense.size()) _dense.resize(std::min(std::max(slot + 1, 2 * _dense.size()), _denseLimit), Unset);
+      if (_dense[slot] != Unset) return false;
+      _dense[slot] = value;
       return true;
     }
-    return _sparse.emplace(id, index).second;
+    return _sparse.emplace(id, value).second;
   }
 
-  std::optional<ObjectIndex> Find(std::int32_t id) const {
+  std::optional<V> Find(std::int32_t id) const {
     if (id > 0 && static_cast<std::size_t>(id) < _dense.size()) {
-      const ObjectIndex index = _dense[static_cast<std::size_t>(id)];
-      return index == Unknown ? std::nullopt : std::optional<ObjectIndex>(index);
+      const V value = _dense[static_cast<std::size_t>(id)];
+      return value == Unset ? std::nullopt : std::optional<V>(value);
     }
+    if (_sparse.empty()) return std::nullopt;
     const auto found = _sparse.find(id);
-    return found == _sparse.end() ? std::nullopt : std::optional<ObjectIndex>(found->second);
+    return found == _sparse.end() ? std::nullopt : std::optional<V>(found->second);
   }
 
  private:
-  static constexpr ObjectIndex Unknown = std::numeric_limits<ObjectIndex>::max();
   std::size_t _denseLimit;
-  Engine::pmr::vector<ObjectIndex> _dense;
-  Engine::pmr::unordered_map<std::int32_t, ObjectIndex> _sparse;
+  Engine::pmr::vector<V> _dense;
+  Engine::pmr::unordered_map<std::int32_t, V> _sparse;
 };
+
+constexpr ObjectIndex NoObject = std::numeric_limits<ObjectIndex>::max();
+/// Stream object id -> index in the document.
+using ObjectIds = IdTable<ObjectIndex, NoObject>;
+
+constexpr std::uint32_t NoEntry = std::numeric_limits<std::uint32_t>::max();
+/// Stream id -> index in a list of the reader's (class records, libraries).
+using IdIndex = IdTable<std::uint32_t, NoEntry>;
 
 class Reader {
  public:
@@ -87,6 +96,10 @@ class Reader {
     // Room for an object per 16 bytes of stream (a ClassWithId record of two Int32 members takes
     // 17), up to a bounded number, saves moving the objects as the list grows.
     _document.Objects.reserve(std::min<std::size_t>(bytes.size() / 24, 1024));
+    // Ids for those objects and the few libraries and classes that come first.
+    _objects.Reserve(std::min<std::size_t>(bytes.size() / 16 + 2, 1024));
+    _libraryIds.Reserve(8);
+    _classIds.Reserve(8);
   }
 
   Document Run() {
@@ -249,7 +262,7 @@ class Reader {
     return point;
   }
 
-  /// Accounts for text copied from an earlier record rather than read from the stream, which a few
+  /// Accounts for text taken from an earlier record rather than read from the stream, which a few
   /// bytes can ask for again and again.
   void CountCopiedText(std::size_t bytes) {
     if (bytes > MaxCopiedTextBytes - _copiedText)
@@ -281,15 +294,18 @@ class Reader {
 
   void ReadLibrary() {
     const std::int32_t id = Int32("a library record");
-    Text name = Name("a library name");
-    if (!_libraries.emplace(id, std::move(name)).second) Fail(fmt::format("library id {} is used twice", id));
+    const Text name = Name("a library name");
+    if (!_libraryIds.Add(id, static_cast<std::uint32_t>(_libraries.size())))
+      Fail(fmt::format("library id {} is used twice", id));
+    _libraries.push_back(name);
   }
 
-  const Text& Library(std::int32_t id) {
-    const auto found = _libraries.find(id);
-    if (found == _libraries.end()) Fail(fmt::format("a record names library {}, which has not appeared before it", id));
-    CountCopiedText(found->second.size());
-    return found->second;
+  Text Library(std::int32_t id) {
+    const std::optional<std::uint32_t> found = _libraryIds.Find(id);
+    if (!found) Fail(fmt::format("a record names library {}, which has not appeared before it", id));
+    const Text name = _libraries[*found];
+    CountCopiedText(name.size());
+    return name;
   }
 
   /// Reads the object record whose type byte was just read; returns the object's stream id.
@@ -313,89 +329,86 @@ class Reader {
   }
 
   /// The member names and types a ClassWithId record refers to.
-  const ClassMetadata* KnownClass(std::int32_t metadataId) {
+  ClassMetadata KnownClass(std::int32_t metadataId) {
     // The objects of one class usually follow each other: the last class found answers at once.
-    if (_lastClass != nullptr && metadataId == _lastClassId) return _lastClass;
-    const auto found = _classes.find(metadataId);
-    if (found == _classes.end())
+    if (_lastClass.Class != nullptr && metadataId == _lastClassId) return _lastClass;
+    const std::optional<std::uint32_t> found = _classIds.Find(metadataId);
+    if (!found)
       Fail(fmt::format("a class record refers to the member names of object {}, which has not appeared before it",
                        metadataId));
     _lastClassId = metadataId;
-    _lastClass = &found->second;
+    _lastClass = _classes[*found];
     return _lastClass;
   }
 
   std::int32_t ReadClass(RecordType type, int depth) {
-    std::int32_t id = 0;
-    const ClassMetadata* metadata = nullptr;
+    const std::int32_t id = Int32("a class record");
+    ClassMetadata metadata;
     if (type == RecordType::ClassWithId) {
-      id = Int32("a class record");
-      const std::int32_t metadataId = Int32("a class record");
-      metadata = KnownClass(metadataId);
-      CountCopiedText(metadata->TextBytes);
+      metadata = KnownClass(Int32("a class record"));
+      CountCopiedText(metadata.TextBytes);
     } else {
-      ClassMetadata read;
-      id = Int32("a class record");
-      read.Name = Name("a class name");
-      const std::int32_t count = Count("the member count");
-      if (static_cast<std::size_t>(count) > Left())
-        Fail(fmt::format("the member count {} is larger than the stream", count));
-      read.Members.reserve(static_cast<std::size_t>(count));
-      // Untyped members keep the default type, Object: every value is a record.
-      for (std::int32_t i = 0; i < count; ++i) read.Members.emplace_back(Member{Name("a member name"), {}, {}});
-      const bool typed =
-          type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
-      if (typed) ReadTypes(read.Members);
-      if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
-        read.Library = Library(Int32("a class record"));
-      read.TextBytes = read.Name.size() + (read.Library ? read.Library->size() : 0);
-      for (const Member& member : read.Members)
-        read.TextBytes += member.Name.size() + member.Type.ClassName.size() + member.Type.Library.size();
-      read.Flat = std::all_of(read.Members.begin(), read.Members.end(),
-                              [](const Member& member) { return member.Type.Kind == BinaryType::Primitive; });
-      const auto [slot, added] = _classes.emplace(id, std::move(read));
-      if (!added) Fail(fmt::format("object id {} is used twice", id));
-      metadata = &slot->second;
+      metadata = ReadClassInfo(type, id);
     }
-    const std::size_t count = metadata->Members.size();
+    const ClassInfo& info = *metadata.Class;
+    const std::size_t count = info.Members.size();
     CountValues(count);
-    if (metadata->Flat) {
+    if (metadata.Flat) {
       // No member can hold a record, so no object comes between this one and the last: it is made
       // in its place in the document. Its id is taken once its members are read, as for the others.
       const auto index = static_cast<ObjectIndex>(_document.Objects.size());
-      auto& object = std::get<ClassObject>(
-          _document.Objects.emplace_back(std::in_place_type<ClassObject>, metadata->Name, metadata->Library));
-      object.Members.reserve(count);
-      for (std::size_t i = 0; i < count; ++i) {
-        // The value goes straight into the member: putting the whole member together first, with
-        // the value, makes the copy into place wait for the value's stores.
-        Member& member = object.Members.emplace_back(metadata->Members[i]);
-        member.Content = Primitive(member.Type.Primitive);
-      }
+      auto& object = std::get<ClassObject>(_document.Objects.emplace_back(std::in_place_type<ClassObject>, &info));
+      object.Values.reserve(count);
+      for (std::size_t i = 0; i < count; ++i) object.Values.push_back(Primitive(info.Members[i].Type.Primitive));
       if (!_objects.Add(id, index)) Fail(fmt::format("object id {} is used twice", id));
       return id;
     }
-    ClassObject object{metadata->Name, metadata->Library, {}};
-    object.Members.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      // `metadata` stays valid while nested records add to _classes: the map's elements do not move.
-      Member& member = object.Members.emplace_back(metadata->Members[i]);
-      member.Content = MemberValue(member.Type, depth);
-    }
+    ClassObject object(&info);
+    object.Values.reserve(count);
+    // `info` stays valid while nested records add classes: the document keeps each at its own address.
+    for (std::size_t i = 0; i < count; ++i) object.Values.push_back(MemberValue(info.Members[i].Type, depth));
     Register(id, std::move(object));
     return id;
   }
 
+  /// The names and types of a class record that carries them, after its object id; the class is
+  /// kept by the document for this object and the later ones that name it.
+  ClassMetadata ReadClassInfo(RecordType type, std::int32_t id) {
+    ClassInfo read;
+    read.Name = Name("a class name");
+    const std::int32_t count = Count("the member count");
+    if (static_cast<std::size_t>(count) > Left())
+      Fail(fmt::format("the member count {} is larger than the stream", count));
+    read.Members.reserve(static_cast<std::size_t>(count));
+    // Untyped members keep the default type, Object: every value is a record.
+    for (std::int32_t i = 0; i < count; ++i) read.Members.push_back(MemberInfo{Name("a member name"), {}});
+    if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes)
+      ReadTypes(read.Members);
+    if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes)
+      read.Library = Library(Int32("a class record"));
+    ClassMetadata metadata;
+    metadata.TextBytes = read.Name.size() + (read.Library ? read.Library->size() : 0);
+    for (const MemberInfo& member : read.Members)
+      metadata.TextBytes += member.Name.size() + member.Type.ClassName.size() + member.Type.Library.size();
+    metadata.Flat = std::all_of(read.Members.begin(), read.Members.end(),
+                                [](const MemberInfo& member) { return member.Type.Kind == BinaryType::Primitive; });
+    if (!_classIds.Add(id, static_cast<std::uint32_t>(_classes.size())))
+      Fail(fmt::format("object id {} is used twice", id));
+    metadata.Class = _document.AddClass(std::move(read));
+    _classes.push_back(metadata);
+    return metadata;
+  }
+
   /// The member types of a class record, into its members.
-  void ReadTypes(InlineVector<Member, 3>& members) {
+  void ReadTypes(InlineVector<MemberInfo, 3>& members) {
     Need(members.size(), "the member types");
-    for (Member& member : members) {
+    for (MemberInfo& member : members) {
       const std::uint8_t code = Byte("the member types");
       if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
         Fail(fmt::format("unknown member type kind {}", code));
       member.Type.Kind = static_cast<BinaryType>(code);
     }
-    for (Member& member : members) ReadTypeDetails(member.Type);
+    for (MemberInfo& member : members) ReadTypeDetails(member.Type);
   }
 
   void ReadTypeDetails(TypeInfo& type) {
@@ -552,7 +565,7 @@ class Reader {
     for (const ObjectIndex index : _referring) {
       Object& object = _document.Objects[index];
       if (auto* instance = std::get_if<ClassObject>(&object))
-        for (Member& member : instance->Members) resolve(member.Content);
+        for (Value& value : instance->Values) resolve(value);
       else if (auto* array = std::get_if<ArrayObject>(&object))
         for (Value& element : array->Elements) resolve(element);
     }
@@ -567,13 +580,14 @@ class Reader {
   std::array<std::byte, 4096> _scratchBytes;
   Engine::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
   ObjectIds _objects{_bytes.size(), &_scratch};
-  Engine::pmr::unordered_map<std::int32_t, Text> _libraries{&_scratch};
-  // Keyed by the id of the object that carried them.
-  Engine::pmr::unordered_map<std::int32_t, ClassMetadata> _classes{&_scratch};
+  IdIndex _libraryIds{_bytes.size(), &_scratch};  // into _libraries
+  Engine::pmr::vector<Text> _libraries{&_scratch};
+  IdIndex _classIds{_bytes.size(), &_scratch};  // the id of the object that carried the record, into _classes
+  Engine::pmr::vector<ClassMetadata> _classes{&_scratch};
   // The objects that can hold references: class objects with a member that is not a primitive,
   // arrays whose elements are not primitives.
   Engine::pmr::vector<ObjectIndex> _referring{&_scratch};
-  const ClassMetadata* _lastClass = nullptr;  // the elements of _classes stay put
+  ClassMetadata _lastClass;  // no class until one is found
   std::int32_t _lastClassId = 0;
   std::size_t _values = 0;
   std::size_t _copiedText = 0;

@@ -177,55 +177,59 @@ class Writer {
     }
   }
 
-  static bool SameMembers(const ClassObject& a, const ClassObject& b) {
-    if (a.Library != b.Library || a.Members.size() != b.Members.size()) return false;
-    for (std::size_t i = 0; i < a.Members.size(); ++i)
-      if (a.Members[i].Name != b.Members[i].Name || a.Members[i].Type != b.Members[i].Type) return false;
-    return true;
-  }
-
   struct KnownClass {
     std::int32_t Id;
-    const ClassObject* First;  // the object whose record carried the member names and types
+    const ClassInfo* First;  // the class of the object whose record carried the member names and types
   };
 
   /// The class record written first for objects of this name; null if there is none yet.
-  const KnownClass* FindClass(const Text& name) {
-    // Objects of one class come one after the other and share their name's Text: the last class
-    // found answers without a lookup.
-    if (_lastClass != nullptr && name == _lastClass->First->Name) return _lastClass;
-    const auto known = _classes.find(name.View());
+  const KnownClass* FindClass(const ClassInfo& type) {
+    // Objects of one class come one after the other and share their class: the last class found
+    // answers without a lookup.
+    if (_lastClass != nullptr && (&type == _lastClass->First || type.Name == _lastClass->First->Name))
+      return _lastClass;
+    const auto known = _classes.find(type.Name.View());
     if (known == _classes.end()) return nullptr;
     _lastClass = &known->second;
     return _lastClass;
   }
 
+  /// Same library and members as the class of the record that carried them, so an object of `type`
+  /// can name that record.
+  static bool SameMembers(const ClassInfo& first, const ClassInfo& type) {
+    return &first == &type || (first.Library == type.Library && first.Members == type.Members);
+  }
+
   void WriteClass(std::int32_t id, const ClassObject& instance) {
-    const KnownClass* known = FindClass(instance.Name);
-    if (known != nullptr && SameMembers(*known->First, instance)) {
+    if (instance.Class == nullptr) Invalid("a class object has no class");
+    const ClassInfo& type = *instance.Class;
+    if (instance.Values.size() != type.Members.size()) Invalid("a class object's values do not match its members");
+    const KnownClass* known = FindClass(type);
+    if (known != nullptr && SameMembers(*known->First, type)) {
       // Same library and member types as the object that carried the record: their libraries were
       // written before it.
       Record(RecordType::ClassWithId);
       Int32(id);
       Int32(known->Id);
     } else {
-      if (instance.Library) LibraryId(*instance.Library);
-      for (const Member& member : instance.Members) NoteLibrary(member.Type);
-      Record(instance.Library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
+      if (type.Library) LibraryId(*type.Library);
+      for (const MemberInfo& member : type.Members) NoteLibrary(member.Type);
+      Record(type.Library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
       Int32(id);
-      String(instance.Name);
-      Int32(static_cast<std::int32_t>(instance.Members.size()));
-      for (const Member& member : instance.Members) String(member.Name);
-      for (const Member& member : instance.Members) Byte(static_cast<std::uint8_t>(member.Type.Kind));
-      for (const Member& member : instance.Members) TypeDetails(member.Type);
-      if (instance.Library) Int32(LibraryId(*instance.Library));
-      if (known == nullptr) _classes.emplace(instance.Name.View(), KnownClass{id, &instance});
+      String(type.Name);
+      Int32(static_cast<std::int32_t>(type.Members.size()));
+      for (const MemberInfo& member : type.Members) String(member.Name);
+      for (const MemberInfo& member : type.Members) Byte(static_cast<std::uint8_t>(member.Type.Kind));
+      for (const MemberInfo& member : type.Members) TypeDetails(member.Type);
+      if (type.Library) Int32(LibraryId(*type.Library));
+      if (known == nullptr) _classes.emplace(type.Name.View(), KnownClass{id, &type});
     }
-    for (const Member& member : instance.Members) {
-      if (member.Type.Kind == BinaryType::Primitive)
-        TypedPrimitive(member.Type.Primitive, member.Content);
+    for (std::size_t i = 0; i < type.Members.size(); ++i) {
+      const TypeInfo& declared = type.Members[i].Type;
+      if (declared.Kind == BinaryType::Primitive)
+        TypedPrimitive(declared.Primitive, instance.Values[i]);
       else
-        RecordValue(member.Content);
+        RecordValue(instance.Values[i]);
     }
   }
 

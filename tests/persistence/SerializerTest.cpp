@@ -165,18 +165,21 @@ TEST_F(SerializerTest, AListLongerThanItsCapacityOrWithAForeignEntryIsRefused) {
   };
   const auto listOf = [](Document& document) -> ClassObject& {
     auto& root = std::get<ClassObject>(document.Objects[document.Root]);
-    return std::get<ClassObject>(document.Objects[root.Members[1].Content.Bits]);
+    return std::get<ClassObject>(document.Objects[root.Values[1].Bits]);
   };
   const std::pair<const char*, Document> cases[] = {
-      {"_size beyond _items", withList([&](Document& d) { listOf(d).Members[1].Content = Value::Int32(5); })},
-      {"negative _size", withList([&](Document& d) { listOf(d).Members[1].Content = Value::Int32(-1); })},
-      {"an entry within _size that is null",
-       withList([&](Document& d) { listOf(d).Members[1].Content = Value::Int32(3); })},
-      {"an entry of another class",
-       withList([&](Document& d) { std::get<ClassObject>(d.Objects[0]).Name = "Vexalo.Other"; })},
+      {"_size beyond _items", withList([&](Document& d) { listOf(d).Values[1] = Value::Int32(5); })},
+      {"negative _size", withList([&](Document& d) { listOf(d).Values[1] = Value::Int32(-1); })},
+      {"an entry within _size that is null", withList([&](Document& d) { listOf(d).Values[1] = Value::Int32(3); })},
+      {"an entry of another class", withList([&](Document& d) {
+         auto& entry = std::get<ClassObject>(d.Objects[0]);
+         ClassInfo other = *entry.Class;
+         other.Name = "Vexalo.Other";
+         entry.Class = d.AddClass(std::move(other));
+       })},
       {"Id that is not a string", withList([&](Document& d) {
          auto& root = std::get<ClassObject>(d.Objects[d.Root]);
-         root.Members[0].Content = Value::Int32(1);
+         root.Values[0] = Value::Int32(1);
        })},
   };
   for (const auto& [name, document] : cases) {

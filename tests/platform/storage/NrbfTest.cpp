@@ -64,39 +64,45 @@ TEST(NrbfFixtures, ThreeEntriesReadAsTheSerializerWroteThem) {
   const Document document = ReadOrFail(Fixture("three.dat"));
   const ClassObject* root = document.ClassAt(Value::Object(document.Root));
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->Name, "Vexalo.LocationSaveData");
-  EXPECT_EQ(root->Library, Library);
-  ASSERT_EQ(root->Members.size(), 2u);
-  EXPECT_EQ(root->Members[0].Name, "Id");
-  EXPECT_EQ(root->Members[0].Type, TypeInfo::String());
-  ASSERT_NE(document.StringAt(root->Members[0].Content), nullptr);
-  EXPECT_EQ(document.StringAt(root->Members[0].Content)->Text, "village_2");
+  EXPECT_EQ(root->Name(), "Vexalo.LocationSaveData");
+  EXPECT_EQ(root->Class->Library, Library);
+  ASSERT_EQ(root->Class->Members.size(), 2u);
+  ASSERT_EQ(root->Values.size(), 2u);
+  EXPECT_EQ(root->Class->Members[0].Name, "Id");
+  EXPECT_EQ(root->Class->Members[0].Type, TypeInfo::String());
+  ASSERT_NE(document.StringAt(root->Values[0]), nullptr);
+  EXPECT_EQ(document.StringAt(root->Values[0])->Text, "village_2");
 
   const std::string listName =
       std::string("System.Collections.Generic.List`1[[Vexalo.EntitySaveData, ") + Library + "]]";
-  EXPECT_EQ(root->Members[1].Type, TypeInfo::SystemClass(Text::Lasting(listName)));
-  const ClassObject* list = document.ClassAt(root->Members[1].Content);
+  EXPECT_EQ(root->Class->Members[1].Type, TypeInfo::SystemClass(Text::Lasting(listName)));
+  const ClassObject* list = document.ClassAt(root->Values[1]);
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->Name, listName);
-  EXPECT_FALSE(list->Library.has_value());
+  EXPECT_EQ(list->Name(), listName);
+  EXPECT_FALSE(list->Class->Library.has_value());
   ASSERT_NE(list->Find("_items"), nullptr);
-  EXPECT_EQ(list->Find("_items")->Type, TypeInfo::Class("Vexalo.EntitySaveData[]", Library));
-  EXPECT_EQ(list->Find("_size")->Content.AsInt32(), 3);
-  EXPECT_EQ(list->Find("_version")->Content.AsInt32(), 3);
+  EXPECT_EQ(list->Class->Members[*list->Class->IndexOf("_items")].Type,
+            TypeInfo::Class("Vexalo.EntitySaveData[]", Library));
+  EXPECT_EQ(list->Find("_size")->AsInt32(), 3);
+  EXPECT_EQ(list->Find("_version")->AsInt32(), 3);
 
-  const ArrayObject* items = document.ArrayAt(list->Find("_items")->Content);
+  const ArrayObject* items = document.ArrayAt(*list->Find("_items"));
   ASSERT_NE(items, nullptr);
   EXPECT_EQ(items->Lengths, std::vector<std::int32_t>{4});
   EXPECT_EQ(items->Element, TypeInfo::Class("Vexalo.EntitySaveData", Library));
   ASSERT_EQ(items->Elements.size(), 4u);
   EXPECT_TRUE(items->Elements[3].IsNull());
   const std::pair<int, int> expected[] = {{0, 1}, {1, 2}, {2, 0}};
+  const ClassInfo* entryClass = nullptr;
   for (int i = 0; i < 3; ++i) {
     const ClassObject* entry = document.ClassAt(items->Elements[i]);
     ASSERT_NE(entry, nullptr) << i;
-    EXPECT_EQ(entry->Name, "Vexalo.EntitySaveData");
-    EXPECT_EQ(entry->Find("Level")->Content.AsInt32(), expected[i].first) << i;
-    EXPECT_EQ(entry->Find("EntityId")->Content.AsInt32(), expected[i].second) << i;
+    EXPECT_EQ(entry->Name(), "Vexalo.EntitySaveData");
+    EXPECT_EQ(entry->Find("Level")->AsInt32(), expected[i].first) << i;
+    EXPECT_EQ(entry->Find("EntityId")->AsInt32(), expected[i].second) << i;
+    // The later entries name the first one's class record: all three share its class.
+    if (entryClass == nullptr) entryClass = entry->Class;
+    EXPECT_EQ(entry->Class, entryClass) << i;
   }
 }
 
@@ -119,8 +125,8 @@ TEST(NrbfFixtures, NullMembersReadAsNull) {
     const ClassObject* root = document.ClassAt(Value::Object(document.Root));
     ASSERT_NE(root, nullptr) << name;
     const bool idIsNull = std::string(name) == "nullid.dat";
-    EXPECT_EQ(root->Find("Id")->Content.IsNull(), idIsNull) << name;
-    EXPECT_EQ(root->Find("Data")->Content.IsNull(), !idIsNull) << name;
+    EXPECT_EQ(root->Find("Id")->IsNull(), idIsNull) << name;
+    EXPECT_EQ(root->Find("Data")->IsNull(), !idIsNull) << name;
   }
 }
 
@@ -256,12 +262,12 @@ Document RichDocument() {
   const Value word = document.Add(StringObject{"a"});
   const Value words =
       document.Add(ArrayObject{ArrayShape::Single, {3}, {}, TypeInfo::String(), {word, Value::Null(), word}});
-  const Value child = document.Add(
-      ClassObject{"Test.Child",
-                  "OtherLib",
-                  {{"N", TypeInfo::Of(PrimitiveType::Int64), Value::Of(PrimitiveType::Int64, 1ull << 40)}}});
-  const Value sibling = document.Add(ClassObject{
-      "Test.Child", "OtherLib", {{"N", TypeInfo::Of(PrimitiveType::Int64), Value::Of(PrimitiveType::Int64, 7)}}});
+  // Two classes alike in all but their address: the writer still gives the second object a
+  // ClassWithId record.
+  const ClassInfo childClass{"Test.Child", "OtherLib", {{"N", TypeInfo::Of(PrimitiveType::Int64)}}};
+  const Value child =
+      document.Add(ClassObject{document.AddClass(childClass), {Value::Of(PrimitiveType::Int64, 1ull << 40)}});
+  const Value sibling = document.Add(ClassObject{document.AddClass(childClass), {Value::Of(PrimitiveType::Int64, 7)}});
   std::vector<Value> things(300, Value::Null());
   double half = 2.5;
   std::uint64_t bits = 0;
@@ -280,22 +286,26 @@ Document RichDocument() {
       ArrayObject{ArrayShape::RectangularOffset, {2, 3}, {1, -1}, TypeInfo::Of(PrimitiveType::Int32), cells});
   document.Decimals.push_back("12.50");
   const auto root = static_cast<ObjectIndex>(document.Objects.size());
-  document.Add(ClassObject{
-      "Test.Root",
-      "TestLib",
-      {{"Name", TypeInfo::String(), name},
-       {"Again", TypeInfo::String(), name},
-       {"Numbers", {BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, {}}, numbers},
-       {"Words", {BinaryType::StringArray, PrimitiveType::Int32, {}, {}}, words},
-       {"Things", {BinaryType::ObjectArray, PrimitiveType::Int32, {}, {}}, thingsArray},
-       {"Child", TypeInfo::Class("Test.Child", "OtherLib"), child},
-       {"Self", TypeInfo{}, Value::Object(root)},
-       {"Grid", TypeInfo{}, grid},
-       {"Letter", TypeInfo::Of(PrimitiveType::Char), Value::Of(PrimitiveType::Char, 0x20AC)},
-       {"Money", TypeInfo::Of(PrimitiveType::Decimal), Value::Of(PrimitiveType::Decimal, 0)},
-       {"When", TypeInfo::Of(PrimitiveType::DateTime), Value::Of(PrimitiveType::DateTime, 0x48D1A2B3C4D5E6F7)},
-       {"Boxed", TypeInfo{}, Value::Int32(-9)},
-       {"Nothing", TypeInfo{}, Value::Null()}}});
+  const ClassInfo* rootClass =
+      document.AddClass({"Test.Root",
+                         "TestLib",
+                         {{"Name", TypeInfo::String()},
+                          {"Again", TypeInfo::String()},
+                          {"Numbers", {BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, {}}},
+                          {"Words", {BinaryType::StringArray, PrimitiveType::Int32, {}, {}}},
+                          {"Things", {BinaryType::ObjectArray, PrimitiveType::Int32, {}, {}}},
+                          {"Child", TypeInfo::Class("Test.Child", "OtherLib")},
+                          {"Self", TypeInfo{}},
+                          {"Grid", TypeInfo{}},
+                          {"Letter", TypeInfo::Of(PrimitiveType::Char)},
+                          {"Money", TypeInfo::Of(PrimitiveType::Decimal)},
+                          {"When", TypeInfo::Of(PrimitiveType::DateTime)},
+                          {"Boxed", TypeInfo{}},
+                          {"Nothing", TypeInfo{}}}});
+  document.Add(ClassObject{rootClass,
+                           {name, name, numbers, words, thingsArray, child, Value::Object(root), grid,
+                            Value::Of(PrimitiveType::Char, 0x20AC), Value::Of(PrimitiveType::Decimal, 0),
+                            Value::Of(PrimitiveType::DateTime, 0x48D1A2B3C4D5E6F7), Value::Int32(-9), Value::Null()}});
   document.Root = root;
   return document;
 }
@@ -311,17 +321,18 @@ TEST(NrbfWriter, RecordKindsBeyondTheFixturesSurviveARoundTrip) {
 
   const ClassObject* root = read.ClassAt(Value::Object(read.Root));
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->Find("Name")->Content, root->Find("Again")->Content);  // one string object, referred to twice
-  EXPECT_EQ(root->Find("Self")->Content, Value::Object(read.Root));
-  EXPECT_EQ(root->Find("Letter")->Content, Value::Of(PrimitiveType::Char, 0x20AC));
-  EXPECT_EQ(read.Decimals.at(root->Find("Money")->Content.Bits), "12.50");
-  EXPECT_EQ(root->Find("Boxed")->Content.AsInt32(), -9);
-  const ArrayObject* things = read.ArrayAt(root->Find("Things")->Content);
+  EXPECT_EQ(*root->Find("Name"), *root->Find("Again"));  // one string object, referred to twice
+  EXPECT_EQ(*root->Find("Self"), Value::Object(read.Root));
+  EXPECT_EQ(*root->Find("Letter"), Value::Of(PrimitiveType::Char, 0x20AC));
+  EXPECT_EQ(read.Decimals.at(root->Find("Money")->Bits), "12.50");
+  EXPECT_EQ(root->Find("Boxed")->AsInt32(), -9);
+  EXPECT_EQ(root->Find("Missing"), nullptr);
+  const ArrayObject* things = read.ArrayAt(*root->Find("Things"));
   ASSERT_NE(things, nullptr);
   ASSERT_EQ(things->Elements.size(), 306u);
   EXPECT_TRUE(things->Elements[299].IsNull());
-  EXPECT_EQ(things->Elements[301], root->Find("Child")->Content);  // the same child object
-  const ArrayObject* grid = read.ArrayAt(root->Find("Grid")->Content);
+  EXPECT_EQ(things->Elements[301], *root->Find("Child"));  // the same child object
+  const ArrayObject* grid = read.ArrayAt(*root->Find("Grid"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->LowerBounds, (std::vector<std::int32_t>{1, -1}));
   EXPECT_EQ(grid->Elements.at(5).AsInt32(), 50);
@@ -346,22 +357,24 @@ TEST(NrbfWriter, ChoosesTheRecordsTheDotNetSerializerChooses) {
 }
 
 TEST(NrbfWriter, RefusesDocumentsThatAreNotWellFormed) {
-  const auto withRoot = [](ClassObject root) {
+  // A root of class C with one member m of the given type, holding the given values.
+  const auto withRoot = [](TypeInfo type, InlineVector<Value, 3> values) {
     Document document;
-    document.Add(std::move(root));
+    document.Add(ClassObject{document.AddClass({"C", std::nullopt, {{"m", type}}}), std::move(values)});
     return document;
   };
   std::vector<std::pair<const char*, Document>> cases;
   cases.emplace_back("root out of range", Document{});
-  cases.emplace_back("reference out of range",
-                     withRoot(ClassObject{"C", std::nullopt, {{"m", TypeInfo{}, Value::Object(5)}}}));
-  cases.emplace_back(
-      "primitive member holding a reference",
-      withRoot(ClassObject{"C", std::nullopt, {{"m", TypeInfo::Of(PrimitiveType::Int32), Value::Object(0)}}}));
-  cases.emplace_back(
-      "Int16 member with 32 bits",
-      withRoot(ClassObject{
-          "C", std::nullopt, {{"m", TypeInfo::Of(PrimitiveType::Int16), Value::Of(PrimitiveType::Int16, 1u << 20)}}}));
+  cases.emplace_back("reference out of range", withRoot(TypeInfo{}, {Value::Object(5)}));
+  cases.emplace_back("primitive member holding a reference",
+                     withRoot(TypeInfo::Of(PrimitiveType::Int32), {Value::Object(0)}));
+  cases.emplace_back("Int16 member with 32 bits",
+                     withRoot(TypeInfo::Of(PrimitiveType::Int16), {Value::Of(PrimitiveType::Int16, 1u << 20)}));
+  cases.emplace_back("fewer values than members", withRoot(TypeInfo{}, {}));
+  cases.emplace_back("more values than members", withRoot(TypeInfo{}, {Value::Null(), Value::Null()}));
+  Document classless;
+  classless.Add(ClassObject{});
+  cases.emplace_back("class object without a class", std::move(classless));
   Document lengths;
   lengths.Add(ArrayObject{ArrayShape::Single, {3}, {}, TypeInfo{}, {Value::Null()}});
   cases.emplace_back("array lengths that do not match", std::move(lengths));
