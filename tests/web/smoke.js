@@ -157,7 +157,7 @@ async function pauseWhenHidden(browser, address, errors) {
     await setHidden(page, true);
     const pausedAt = await gameTimeOf(/the game is paused \(the window is hidden\) at ([0-9.]+) s/,
         'the game did not pause when the page was hidden');
-    await page.waitForTimeout(1500);
+    await page.waitForTimeout(1000);  // some sixty animation frames
     await setHidden(page, false);
     const resumedAt = await gameTimeOf(/the game resumes at ([0-9.]+) s/, 'the game did not resume when shown');
     if (resumedAt !== pausedAt) {
