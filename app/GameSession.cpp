@@ -110,18 +110,14 @@ void GameSession::Frame(double seconds) {
   ++_frames;
 }
 
-std::int64_t GameSession::RunStartUp(std::optional<std::int64_t> frameLimit, const std::function<bool()>& frame) {
+std::int64_t GameSession::RunStartUp(std::optional<std::int64_t> frameLimit) {
   std::int64_t ran = 0;
-  const std::int64_t limit = std::min(MaxStartUpFrames, frameLimit.value_or(MaxStartUpFrames));
-  while (ran < limit && !StartUpFinished()) {
-    ++ran;
-    if (!frame) {
-      Frame();
-    } else if (!frame()) {
-      break;
-    }
-  }
+  for (; StartUpDue(ran, frameLimit); ++ran) Frame();
   return ran;
+}
+
+bool GameSession::StartUpDue(std::int64_t ran, std::optional<std::int64_t> frameLimit) const {
+  return ran < std::min(MaxStartUpFrames, frameLimit.value_or(MaxStartUpFrames)) && !StartUpFinished();
 }
 
 bool GameSession::StartUpFinished() const {

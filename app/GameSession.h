@@ -35,7 +35,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -109,10 +108,11 @@ class GameSession {
   void Frame(double seconds);
   /// Runs the start-up frames (see the top of this file), at most `frameLimit` of them; returns how
   /// many ran.
-  /// `frame` runs one frame (default: Frame()); when it answers false (a closed window) the start-up
-  /// stops there.
-  std::int64_t RunStartUp(std::optional<std::int64_t> frameLimit = std::nullopt,
-                          const std::function<bool()>& frame = {});
+  std::int64_t RunStartUp(std::optional<std::int64_t> frameLimit = std::nullopt);
+  /// True while a start-up frame is still to run after `ran` of them: the loading sequence has not
+  /// finished and fewer than MaxStartUpFrames (and `frameLimit`) have run. For a caller that runs the
+  /// start-up frames itself, one at a time.
+  bool StartUpDue(std::int64_t ran, std::optional<std::int64_t> frameLimit = std::nullopt) const;
   /// True once the scene's loading sequence has played its last step.
   bool StartUpFinished() const;
   /// Frames run so far.

@@ -16,6 +16,9 @@
 // Results: a finished script is exit code 0; a failed expectation is 1, with the script's name, the
 // line number, what was expected and what was found; a node path that matches nothing, or a node
 // without the part the command needs, is 2; reaching the frame limit before the end is 1.
+//
+// A play runs one frame at a time (ScriptPlay::Step), so the same play can be driven by a loop
+// (headless, the desktop window) or once per animation frame by the browser's main loop.
 #pragma once
 
 #include "app/GameSession.h"
@@ -34,6 +37,15 @@
 
 namespace Vexalo::App {
 
+/// What a host did with a frame the play asked for.
+enum class HostFrame {
+  Ran,
+  /// Not run now (the window is paused: minimised or hidden); the play asks for it again.
+  Held,
+  /// Not run, and the game can run no more (its window was closed).
+  Closed,
+};
+
 /// Where a script's input goes, how its frames run and how its screenshots are taken: headless
 /// straight into the session's Input with an offscreen drawing (HeadlessHost), or through the
 /// window's events and its own drawing (app/Windowed.h). Expectations read the session either way.
@@ -41,9 +53,8 @@ class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
   virtual Engine::InputFeed& Feed() = 0;
-  /// Runs one frame of the session's frame time; false when the game can run no more (its window
-  /// was closed).
-  virtual bool Frame() = 0;
+  /// Runs one frame of the session's frame time, or says why not.
+  virtual HostFrame Frame() = 0;
   /// Writes the screen as it is now into the file `name`.png of the screenshot folder (created when
   /// missing); `name` is a plain file name (Script.h). Returns the file written, or throws
   /// std::runtime_error saying why it could not be written.
@@ -61,7 +72,7 @@ class HeadlessHost final : public ScriptHost {
   HeadlessHost(GameSession& session, std::filesystem::path screenshotFolder);
   ~HeadlessHost() override;
   Engine::InputFeed& Feed() override { return _feed; }
-  bool Frame() override;
+  HostFrame Frame() override;
   std::filesystem::path Screenshot(const std::string& name) override;
 
  private:
@@ -80,6 +91,33 @@ struct RunResult {
   int ExitCode = 0;
   /// Empty when the script finished; otherwise one line saying why it stopped.
   std::string Message;
+};
+
+/// One scripted play, a frame at a time: with `startUp`, first the start-up frames (as
+/// GameSession::RunStartUp, within `frameLimit`), then the script's commands, capped at `frameLimit`
+/// frames of the session in all. Everything it is given must outlive it.
+class ScriptPlay {
+ public:
+  ScriptPlay(GameSession& session, ScriptHost& host, const LogRecorder& log, const PanelNames& panels,
+             const Script& script, std::optional<std::int64_t> frameLimit, bool startUp);
+  ~ScriptPlay();
+  ScriptPlay(const ScriptPlay&) = delete;
+  ScriptPlay& operator=(const ScriptPlay&) = delete;
+
+  /// Plays the commands up to the next frame the script needs and has the host run it (a frame the
+  /// host holds is asked for again at the next Step, with no command played in between). False once
+  /// the play has ended: then Result() says how, and Step does nothing more.
+  bool Step();
+  bool Ended() const;
+  /// How the play ended (exit code 0 and no message while it runs or when it finished).
+  const RunResult& Result() const;
+  /// Prints how the play ended (to `out` when it finished, the reason to `err`) and returns its exit
+  /// code.
+  int Report(std::FILE* out, std::FILE* err) const;
+
+ private:
+  class Player;
+  std::unique_ptr<Player> _player;
 };
 
 class ScriptRunner {
@@ -107,9 +145,8 @@ class ScriptRunner {
   PanelNames _panels;
 };
 
-/// A whole scripted run once the session has started: the start-up frames through `host` (as
-/// GameSession::RunStartUp), then the script, capped at `frameLimit` frames in all. Prints how it
-/// ended (to `out` when it finished, the reason to `err`) and returns the exit code.
+/// A whole scripted run once the session has started, played to its end in a loop: a ScriptPlay
+/// with its start-up frames, then its Report.
 int PlayScript(GameSession& session, ScriptHost& host, const LogRecorder& log, const PanelNames& panels,
                const Script& script, std::optional<std::int64_t> frameLimit, std::FILE* out, std::FILE* err);
 

@@ -59,9 +59,8 @@ int DumpGraph(const std::filesystem::path& file) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program, up to its exit code.
+int Run(int argc, char** argv) {
   auto parsed = Vexalo::App::ParseCommandLine(argc, argv);
   if (auto* exit = std::get_if<Vexalo::App::Exit>(&parsed)) {
     std::fputs(exit->Text.c_str(), exit->Code == 0 ? stdout : stderr);
@@ -74,4 +73,14 @@ int main(int argc, char** argv) {
 
   if (!options.Headless) return Vexalo::App::RunWindowed(options, ContentFolder(), stdout, stderr);
   return Vexalo::App::RunHeadless(options, ContentFolder(), stdout, stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // In the browser a game that runs returns into the page and never gets here (app/Windowed.h): this
+  // is the end of a program that could not start, which the page is told of.
+  const int exitCode = Run(argc, argv);
+  Vexalo::App::TellPageTheGameEnded(exitCode);
+  return exitCode;
 }

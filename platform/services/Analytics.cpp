@@ -1,6 +1,7 @@
 #include "platform/services/Analytics.h"
 
 #include "platform/scene/Log.h"
+#include "platform/storage/BrowserStorage.h"
 
 #include <fcntl.h>
 #include <string.h>
@@ -109,6 +110,9 @@ void AnalyticsJournal::Append(nlohmann::ordered_json line) {
     }
     done += static_cast<std::size_t>(written);
   }
+  // In the browser the line is in the page's memory until the folder is written back; the page
+  // folds a burst of lines into one or two write-backs.
+  CommitToBrowserStorage();
 }
 
 // ---- Game analytics ----

@@ -3,7 +3,8 @@
 //
 // Both services append, through one AnalyticsJournal made for the data folder, to `analytics.jsonl`
 // in that folder: one JSON object per line, written with a single append and so visible to readers
-// (and kept through a crash of the game) as soon as the call returns:
+// (and kept through a crash of the game) as soon as the call returns (in the browser, each line also
+// asks the page to write the data folder back to its storage, platform/storage/BrowserStorage.h):
 //   {"service":"GameAnalytics","kind":"progression","name":"3","parameters":{"status":"Start"},"time":"…"}
 //   {"service":"GameAnalytics","kind":"design","id":"Referrer:GameScreen:MainMenu","parameters":{},"time":"…"}
 //   {"service":"GameAnalytics","kind":"ad","parameters":{"action":"RewardReceived","adType":"RewardedVideo",

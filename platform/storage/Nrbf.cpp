@@ -25,7 +25,8 @@ Text Document::Keep(std::string_view text) {
 const ClassInfo* Document::AddClass(ClassInfo type) {
   if (_classRoom == 0) {
     // Default-initialised: value-initialising would zero every slot before it is assigned.
-    _classes.push_back(std::make_unique_for_overwrite<ClassInfo[]>(ClassBlockSize));
+    std::unique_ptr<ClassInfo[]> block(new ClassInfo[ClassBlockSize]);
+    _classes.push_back(std::move(block));
     _classRoom = ClassBlockSize;
   }
   ClassInfo& slot = _classes.back()[ClassBlockSize - _classRoom--];

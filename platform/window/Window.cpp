@@ -190,6 +190,10 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
   window->_feed = std::make_unique<EventFeedImpl>(*window);
   window->_link = std::make_shared<RenderLink>();
   window->_link->Target = window->_renderer.get();
+  // Making the window showed it, hid it and showed it again (SDL makes it anew for an accelerated
+  // renderer): those events say nothing about the player, and would pause and resume the game at
+  // once. The screen's size is read when a world is attached.
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   return window;
 }
 
@@ -246,6 +250,21 @@ bool Window::PumpEvents() {
   return _open;
 }
 
+void Window::SetPauseReason(PauseReasons::Reason reason, bool holds) {
+  const std::optional<bool> change = _pause.Set(reason, holds);
+  if (!change) return;
+  if (*change) ++_pauses;
+  if (_world == nullptr) return;
+  const double gameTime = _world->GetTime().GameTime();
+  if (*change)
+    Log::Info("Window: the game is paused (the window is {}) at {:.3f} s of game time",
+              reason == PauseReasons::Reason::Minimised ? "minimised" : "hidden", gameTime);
+  else
+    Log::Info("Window: the game resumes at {:.3f} s of game time", gameTime);
+  // The game's components hear of it (the advertising module passes it on to the ad service).
+  _world->ApplicationPause(*change);
+}
+
 void Window::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
     _open = false;
@@ -256,12 +275,19 @@ void Window::Handle(const SDL_Event& event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         UpdateScreenSize();
         break;
-      // The game's components hear of it (the advertising module passes it on to the ad service).
+      // The game pauses (see Paused()); a maximised window is not minimised either.
       case SDL_WINDOWEVENT_MINIMIZED:
-        if (_world != nullptr) _world->ApplicationPause(true);
+        SetPauseReason(PauseReasons::Reason::Minimised, true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
-        if (_world != nullptr) _world->ApplicationPause(false);
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        SetPauseReason(PauseReasons::Reason::Minimised, false);
+        break;
+      case SDL_WINDOWEVENT_HIDDEN:
+        SetPauseReason(PauseReasons::Reason::Hidden, true);
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+        SetPauseReason(PauseReasons::Reason::Hidden, false);
         break;
       case SDL_WINDOWEVENT_CLOSE:
         _open = false;

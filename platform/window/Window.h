@@ -11,6 +11,11 @@
 //   LandscapeLeft, PortraitUpsideDown, LandscapeRight), Escape closes the window (in the browser,
 //   where a page cannot close itself, Escape is a plain key);
 // - closing the window ends the loop (PumpEvents returns false);
+// - minimising or hiding the window (in the browser: the page hidden behind another tab or in a
+//   minimised browser) pauses the game, and restoring and showing it resumes the game, once each
+//   (PauseReasons): the attached world's components hear of it through their OnApplicationPause, a
+//   log line gives the game time, and the loop runs no game frame while Paused() (so game time and
+//   the game's timers stand still);
 // - while an advert is on screen, touches go to the overlay only: its close button ends the advert
 //   (AdMediationService::CloseAdvert) once it may be closed. A script's touches reach the card only
 //   when the service presents adverts interactively; with adverts that close by themselves a
@@ -36,7 +41,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Vector.h"
 #include "platform/window/InputFeed.h"
+#include "platform/window/PauseReasons.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -90,6 +97,12 @@ class Window {
   };
   std::optional<AdvertClose> AdvertCloseButton() const;
 
+  /// True while the window is minimised or hidden: the loop should run no game frame.
+  bool Paused() const { return _pause.Paused(); }
+  /// How many times the game has been paused so far: a loop that sees it change knows it was paused
+  /// since its last frame, even when the pause began and ended within one PumpEvents.
+  std::int64_t Pauses() const { return _pauses; }
+
   /// The feed that turns script input into SDL events (see the top of this file).
   InputFeed& EventFeed();
   Renderer& GetRenderer() { return *_renderer; }
@@ -102,6 +115,7 @@ class Window {
   Window() = default;
 
   void Handle(const SDL_Event& event);
+  void SetPauseReason(PauseReasons::Reason reason, bool holds);
   void HandleKey(const SDL_Event& event);
   bool OverlayTouch(Vector2 topLeftPixels, bool fromScript);
   void DrawOverlay();
@@ -118,6 +132,8 @@ class Window {
   World* _world = nullptr;
   Input* _input = nullptr;
   bool _open = true;
+  PauseReasons _pause;
+  std::int64_t _pauses = 0;
   bool _mouseDown = false;
   bool _mirrored = false;
   int _shakeFrames = 0;

@@ -387,11 +387,20 @@ class CardHost final : public ScriptHost {
   std::optional<Engine::Window::AdvertClose> Card;
   std::vector<Touch> Touches;
   int Frames = 0;
+  /// Frames asked for and held (as a paused window holds them) before each one that runs.
+  int HoldsBeforeEachFrame = 0;
+  int Held = 0;
 
   Engine::InputFeed& Feed() override { return _feed; }
-  bool Frame() override {
+  HostFrame Frame() override {
+    if (_holding < HoldsBeforeEachFrame) {
+      ++_holding;
+      ++Held;
+      return HostFrame::Held;
+    }
+    _holding = 0;
     ++Frames;
-    return true;
+    return HostFrame::Ran;
   }
   std::filesystem::path Screenshot(const std::string&) override { throw std::runtime_error("no drawing"); }
   std::optional<Engine::Window::AdvertClose> AdvertCloseButton() const override { return Card; }
@@ -411,6 +420,7 @@ class CardHost final : public ScriptHost {
     CardHost& _host;
   };
   Recorder _feed{*this};
+  int _holding = 0;
 };
 
 }  // namespace
@@ -446,6 +456,33 @@ TEST_F(HeadlessGame, CloseAdvertTapsTheCardsCloseButtonOnlyWhenItMayBeClosed) {
     EXPECT_EQ(host.Touches[1].What, 'r');
     EXPECT_EQ(host.Touches[1].Frame, 1);
     EXPECT_EQ(host.Frames, 2);
+  }
+}
+
+TEST_F(HeadlessGame, AHeldFrameIsAskedForAgainAndNothingIsPlayedMeanwhile) {
+  // A paused window holds the frames it is asked for: the play waits, and goes on as if the pause
+  // had never been, each touch in the same frame as without it.
+  Start();
+  auto parsed = ParseScript("tap 10 20\ndrag 0 0 30 0 0.05\nframes 2\ntap 5 5", "play.script", _panels);
+  ASSERT_TRUE(parsed.Errors.empty());
+  const auto play = [&](int holds) {
+    CardHost host;
+    host.HoldsBeforeEachFrame = holds;
+    ScriptPlay steps(Session(), host, _log, _panels, parsed.Value, std::nullopt, /*startUp=*/false);
+    int calls = 0;
+    while (steps.Step()) ++calls;
+    EXPECT_EQ(steps.Result().ExitCode, 0) << steps.Result().Message;
+    EXPECT_EQ(calls, host.Frames + host.Held) << "one frame asked for per step";
+    return host;
+  };
+  const CardHost plain = play(0), held = play(2);
+  EXPECT_EQ(held.Frames, plain.Frames);
+  EXPECT_EQ(held.Held, 2 * held.Frames);
+  ASSERT_EQ(held.Touches.size(), plain.Touches.size());
+  for (std::size_t i = 0; i < plain.Touches.size(); ++i) {
+    EXPECT_EQ(held.Touches[i].What, plain.Touches[i].What) << "touch " << i;
+    EXPECT_EQ(held.Touches[i].At, plain.Touches[i].At) << "touch " << i;
+    EXPECT_EQ(held.Touches[i].Frame, plain.Touches[i].Frame) << "touch " << i;
   }
 }
 

@@ -2,8 +2,9 @@
 // mouse as finger 0 with the y axis turned up, Ctrl for a mirrored second finger, the S, O and
 // Escape keys, other keys passed on, closing the window, and an advert on screen taking the touches
 // until its close button is pressed (drawn as an opaque card), lines and baked meshes drawn in the
-// window as in the offscreen renderer, minimising and restoring reaching the
-// game's components, and a display that does not answer refused rather than drawn off-screen.
+// window as in the offscreen renderer, minimising and restoring reaching the game's components,
+// minimising and hiding pausing the game once, and a display that does not answer refused rather
+// than drawn off-screen.
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdMediation.h"
@@ -21,7 +22,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -264,6 +267,64 @@ TEST_F(WindowInput, MinimisingAndRestoringReachTheActiveComponentsInOrder) {
   ASSERT_TRUE(window->PumpEvents());
   EXPECT_EQ(recorder.Heard, (std::vector<bool>{true, false, true}));
   EXPECT_TRUE(sleeping.Heard.empty()) << "an inactive component hears nothing";
+}
+
+TEST_F(WindowInput, MinimisingAndHidingPauseOnceAndTheLastOfThemToEndResumes) {
+  auto& recorder = world.CreateNode("Recorder").AddComponent<PauseRecorder>();
+  world.Frames(1);
+  struct Case {
+    const char* What;
+    std::vector<Uint8> Changes;
+    std::vector<bool> Heard;  // the pauses (true) and resumes (false) the game hears, in order
+    bool PausedAfter;
+  };
+  const std::vector<Case> cases = {
+      {"a minimise that also hides the window, then a restore that shows it",
+       {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED},
+       {true, false},
+       false},
+      {"shown while still minimised: no resume yet",
+       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+       {true},
+       true},
+      {"a page hidden and shown (the browser's tab)",
+       {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+       {true, false},
+       false},
+      {"the same change twice counts once",
+       {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_SHOWN},
+       {true, false},
+       false},
+      {"a restore after a maximise resumes nothing", {SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED}, {}, false},
+      {"a minimised window maximised again resumes",
+       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED},
+       {true, false},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    recorder.Heard.clear();
+    const std::int64_t pausesBefore = window->Pauses();
+    for (Uint8 change : c.Changes) {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = change;
+      SDL_PushEvent(&event);
+    }
+    ASSERT_TRUE(window->PumpEvents());
+    EXPECT_EQ(recorder.Heard, c.Heard);
+    EXPECT_EQ(window->Paused(), c.PausedAfter);
+    EXPECT_EQ(window->Pauses() - pausesBefore, std::count(c.Heard.begin(), c.Heard.end(), true));
+    // Back to a window on screen for the next case.
+    for (Uint8 change : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = change;
+      SDL_PushEvent(&event);
+    }
+    ASSERT_TRUE(window->PumpEvents());
+    ASSERT_FALSE(window->Paused());
+  }
 }
 
 TEST(WindowOpen, ADisplayThatDoesNotAnswerIsRefusedNotDrawnOffScreen) {
