@@ -472,10 +472,7 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 direct
 void PhysicsWorld::PhysicsStep(double step) {
   Impl& impl = *_impl;
   impl.PullMovedNodes();
-  // Without bodies there is nothing to simulate (no fixtures, contacts or joints either), and Box2D's
-  // step would still read the clock for its profile several times: most levels have no physics.
-  if (impl.Simulation.GetBodyCount() > 0)
-    impl.Simulation.Step(static_cast<float>(step), VelocityIterations, PositionIterations);
+  impl.Simulation.Step(static_cast<float>(step), VelocityIterations, PositionIterations);
   impl.PushPoses();
   impl.Deliver();
 }
