@@ -41,15 +41,26 @@ class HandlerTypes {
 
   template <typename Handler>
   static constexpr std::uint32_t KindOf() {
-    if constexpr (std::is_same_v<Handler, IPointerDownHandler>) return DownKind;
-    if constexpr (std::is_same_v<Handler, IPointerUpHandler>) return UpKind;
-    if constexpr (std::is_same_v<Handler, IPointerClickHandler>) return ClickKind | ButtonKind;
-    if constexpr (std::is_same_v<Handler, IPointerEnterHandler>) return EnterKind;
-    if constexpr (std::is_same_v<Handler, IPointerExitHandler>) return ExitKind;
-    if constexpr (std::is_same_v<Handler, IBeginDragHandler>) return BeginDragKind;
-    if constexpr (std::is_same_v<Handler, IDragHandler>) return DragKind;
-    if constexpr (std::is_same_v<Handler, IEndDragHandler>) return EndDragKind;
-    if constexpr (std::is_same_v<Handler, IDropHandler>) return DropKind;
+    if constexpr (std::is_same_v<Handler, IPointerDownHandler>) {
+      return DownKind;
+    } else if constexpr (std::is_same_v<Handler, IPointerUpHandler>) {
+      return UpKind;
+    } else if constexpr (std::is_same_v<Handler, IPointerClickHandler>) {
+      return ClickKind | ButtonKind;
+    } else if constexpr (std::is_same_v<Handler, IPointerEnterHandler>) {
+      return EnterKind;
+    } else if constexpr (std::is_same_v<Handler, IPointerExitHandler>) {
+      return ExitKind;
+    } else if constexpr (std::is_same_v<Handler, IBeginDragHandler>) {
+      return BeginDragKind;
+    } else if constexpr (std::is_same_v<Handler, IDragHandler>) {
+      return DragKind;
+    } else if constexpr (std::is_same_v<Handler, IEndDragHandler>) {
+      return EndDragKind;
+    } else {
+      static_assert(std::is_same_v<Handler, IDropHandler>, "not a pointer-handler interface");
+      return DropKind;
+    }
   }
 
   /// The kinds of the component's dynamic type, computed on its first query.
