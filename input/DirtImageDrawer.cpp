@@ -44,7 +44,9 @@ void DirtImageDrawer::OnPointerDown(const Engine::PointerEvent& event) {
 }
 
 void DirtImageDrawer::OnDrag(const Engine::PointerEvent& event) {
-  EraseAt(event.PointerCurrentRaycast.WorldPosition);
+  // A finger dragged off everything has no point under it (the raycast's point is the origin then):
+  // it erases nothing until it is back over the picture or what passes touches on to it.
+  if (event.PointerCurrentRaycast.IsValid()) EraseAt(event.PointerCurrentRaycast.WorldPosition);
   OnDragged.Raise(event);
 }
 

@@ -33,6 +33,8 @@ bool SwipeDrawChecker::CheckConditions(const Engine::PointerEvent& eventData) {
 }
 
 bool SwipeDrawChecker::CheckPositions(const Engine::PointerEvent& eventData) {
+  // A stroke released over nothing ends in no target (the raycast's point would be the origin).
+  if (!eventData.PointerCurrentRaycast.IsValid()) return false;
   const Engine::Vector3 end = eventData.PointerCurrentRaycast.WorldPosition;
   if (_isFirstHitted && _target2 && IsStrictlyInside(*_target2, end)) return true;
   if (_isSecondHitted && _target1 && IsStrictlyInside(*_target1, end)) return true;

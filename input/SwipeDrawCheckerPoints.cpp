@@ -6,6 +6,7 @@ void SwipeDrawCheckerPoints::SwipeLineRendererDrawerOnDrawBegin(const Engine::Po
 }
 
 void SwipeDrawCheckerPoints::SwipeLineRendererDrawerOnDraw(const Engine::PointerEvent& eventData) {
+  if (!eventData.PointerCurrentRaycast.IsValid()) return;  // over nothing: no point passed
   const Engine::Vector3 position = eventData.PointerCurrentRaycast.WorldPosition;
   for (auto i = _remainPoints.size(); i-- > 0;) {
     const Engine::UiRect* point = _remainPoints[i].Get();

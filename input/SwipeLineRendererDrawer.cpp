@@ -31,7 +31,9 @@ void SwipeLineRendererDrawer::OnPointerDown(const Engine::PointerEvent& eventDat
 }
 
 void SwipeLineRendererDrawer::OnDrag(const Engine::PointerEvent& eventData) {
-  SetPoint(eventData.PointerCurrentRaycast.WorldPosition);
+  // Over nothing the raycast has no point (its point is the origin): the stroke takes no point
+  // there and goes on from where the finger comes back.
+  if (eventData.PointerCurrentRaycast.IsValid()) SetPoint(eventData.PointerCurrentRaycast.WorldPosition);
   OnDraw.Raise(eventData);
 }
 

@@ -13,6 +13,7 @@ void TargetSearchPoint::OnEnable() {
 void TargetSearchPoint::OnDisable() { _subscription.Disconnect(); }
 
 void TargetSearchPoint::Dragged(const Engine::PointerEvent& event) {
+  if (!event.PointerCurrentRaycast.IsValid()) return;  // over nothing: no point to compare
   const Engine::Vector2 own = Engine::UiRect::Of(Node()).WorldPosition().XY();
   if (Engine::Vector2::Distance(own, event.PointerCurrentRaycast.WorldPosition.XY()) < _targetDistance) OnFound.Raise();
 }

@@ -206,6 +206,17 @@ TEST_F(DirtImageDrawerTest, TheHiddenSpotIsFoundOnEveryStepNearItDirtyOrNot) {
   EXPECT_EQ(journal.Count("found"), 3) << "a disabled spot does not listen";
 }
 
+TEST_F(DirtImageDrawerTest, AFingerDraggedOffEverythingErasesNothingAndFindsNothing) {
+  // Over nothing the raycast has no point; its point then reads as the origin, the picture's centre,
+  // 28.3 from the spot: taking it would erase the centre and find the spot.
+  Build(15.0f, {{"_targetDistance", 30}});
+  Stroke({{45, 45}, {300, 300}, {500, 300}});
+  EXPECT_EQ(ClearPixels(), 1 + 1) << "the press at (45, 45) takes the top-right corner pixel only";
+  EXPECT_EQ(reports, std::vector<float>{0.01f}) << "the steps over nothing erase nothing";
+  EXPECT_EQ(journal.Count("found"), 0);
+  EXPECT_EQ(journal.Count("dragged"), 3) << "the finger did move: listeners still hear of it";
+}
+
 TEST(DirtImageDrawerContent, TexturesFromContentAreScratchedAndMismatchesAreErrors) {
   const json dirt = {{"size", {10, 10}}, {"fill", "#5A4628"}};
   {

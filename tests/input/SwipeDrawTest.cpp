@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,36 @@ TEST_F(StrokeTest, DrawerRecordsEveryPointAtItsDepthWithTheStrokesBoundsAndClear
   level.World.RunFor(0.25);
   EXPECT_EQ(line->PositionCount(), 0);
   level.Driver.Release();
+}
+
+TEST(StrokeOffThePad, TakesNoPointOverNothingAndEndsInNoTarget) {
+  // A pad of 600 × 400 at the centre with a target at its middle: a stroke that leaves the pad has
+  // no point under it there (the raycast's point reads as the origin, inside the target).
+  InputLevel level;
+  Engine::SceneNode& pad = level.Picture("Pad", {0, 0}, {600, 400});
+  auto& drawer = level.Add<SwipeLineRendererDrawer>(pad);
+  level.Node("Middle", {0, 0}, {100, 100});
+  level.Node("Left", {-250, 0}, {100, 100});
+  auto& checker = level.Add<SwipeDrawChecker>(pad, {{"_swipeLineRendererDrawer", "Canvas/Full/Pad"},
+                                                    {"_target1", "Canvas/Full/Left"},
+                                                    {"_target2", "Canvas/Full/Middle"}});
+  Journal journal;
+  journal.Listen(checker.OnSuccess, "success");
+  journal.Listen(checker.OnMistake, "mistake");
+  level.Play();
+
+  level.Driver.Drag(OnScreen({{-250, 0}, {-250, 150}, {-250, 450}, {250, 450}, {250, 150}}));
+  const Engine::LineRenderer* line = drawer.GetLineRenderer();
+  ASSERT_NE(line, nullptr);
+  for (int i = 0; i < line->PositionCount(); ++i)
+    EXPECT_NEAR(std::abs(line->GetPosition(i).x), 250, 0.01) << "every point on the pad, none at the origin: " << i;
+  EXPECT_NEAR(drawer.YMax(), 150, 0.01) << "the steps off the pad are not in the bounds";
+  EXPECT_EQ(journal.Lines, std::vector<std::string>{"mistake"});
+
+  journal.Lines.clear();
+  level.World.RunFor(1.0);
+  level.Driver.Drag(OnScreen({{-250, 0}, {-250, 150}, {-250, 450}}));
+  EXPECT_EQ(journal.Lines, std::vector<std::string>{"mistake"}) << "released over nothing: not in the middle target";
 }
 
 TEST_F(StrokeTest, CheckerJudgesTheEndsStrictlyTheAreaInclusivelyAndEitherDirection) {
