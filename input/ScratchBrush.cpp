@@ -1,7 +1,6 @@
 #include "input/ScratchBrush.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -42,14 +41,19 @@ Span CoveredIndices(float centre, float radius, float start, float size, int cou
 // Whether every pixel of `pixels` is fully transparent: the alpha bytes are tested four pixels at a
 // time, as two 64-bit words OR-ed together.
 bool AlreadyClear(std::span<const Engine::Color32> pixels) {
-  constexpr std::uint32_t Alpha32 = std::bit_cast<std::uint32_t>(Engine::Color32{0, 0, 0, Opaque});
-  constexpr std::uint64_t Alpha64 = std::uint64_t{Alpha32} << 32 | Alpha32;
+  // The alpha byte's place in a pixel's 32 bits, by copy (the browser build's library has no
+  // std::bit_cast); the compiler folds it to a constant.
+  const Engine::Color32 alphaOnly{0, 0, 0, Opaque};
+  std::uint32_t alpha32 = 0;
+  static_assert(sizeof alphaOnly == sizeof alpha32);
+  std::memcpy(&alpha32, &alphaOnly, sizeof alpha32);
+  const std::uint64_t alpha64 = std::uint64_t{alpha32} << 32 | alpha32;
   const std::size_t count = pixels.size();
   std::size_t i = 0;
   for (; i + 4 <= count; i += 4) {
     std::uint64_t words[2];
     std::memcpy(words, pixels.data() + i, sizeof words);
-    if (((words[0] | words[1]) & Alpha64) != 0) return false;
+    if (((words[0] | words[1]) & alpha64) != 0) return false;
   }
   for (; i < count; ++i)
     if (pixels[i].a != 0) return false;
